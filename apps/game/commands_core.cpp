@@ -1,0 +1,225 @@
+// Engine-level commands: preferences, scene loads, frames, calls and fields.
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "game/numbers.h"
+#include "game/session.h"
+#include "platform/core/world_resolver.h"
+
+namespace play {
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+Outcome needScene(Session& s) {
+  std::string err;
+  if (!s.ensureScene(err)) return Outcome::error(err);
+  return Outcome::ok();
+}
+
+Outcome prefsCommand(Session& s, const ScriptLine& l) {
+  auto& prefs = s.engine().prefs();
+  if (l.words[1] == "clear" && l.words.size() == 2) {
+    prefs.deleteAll();
+    return Outcome::ok();
+  }
+  int value = 0;
+  if (l.words[1] == "set" && l.words.size() == 4 && parseInt(l.words[3], value)) {
+    prefs.setInt(l.words[2], value);
+    return Outcome::ok();
+  }
+  return Outcome::error("usage: prefs set KEY N | prefs clear");
+}
+
+Outcome loadCommand(Session& s, const ScriptLine& l) {
+  auto& scenes = s.engine().scenes();
+  std::string name = l.words[1];
+  int index = -1;
+  if (name.size() > 1 && name[0] == '#') {
+    if (!parseInt(name.substr(1), index) || index < 0 ||
+        index >= static_cast<int>(scenes.buildList().size()))
+      return Outcome::error("no build index " + name.substr(1));
+    name = scenes.buildList()[index];
+  } else {
+    for (std::size_t i = 0; i < scenes.buildList().size(); ++i)
+      if (scenes.buildList()[i] == name) {
+        index = static_cast<int>(i);
+        break;
+      }
+    if (index < 0) return Outcome::error("scene \"" + name + "\" is not in the build list");
+  }
+  // Between frames: the load takes effect as at the end of the frame just run.
+  std::vector<engine::LoadError> errors;
+  if (!scenes.loadNow(name, index, errors)) {
+    std::string msg = "scene \"" + name + "\" cannot be loaded";
+    for (const auto& e : errors) msg += "\n  " + e.text();
+    return Outcome::error(msg);
+  }
+  return Outcome::ok();
+}
+
+Outcome framesCommand(Session& s, const ScriptLine& l) {
+  int n = 0;
+  if (!parseInt(l.words[1], n) || n < 0) return Outcome::error("frames takes a whole number");
+  if (Outcome o = needScene(s); o.status) return o;
+  for (int i = 0; i < n; ++i)
+    if (!s.step()) break;
+  return Outcome::ok();
+}
+
+Outcome waitCommand(Session& s, const ScriptLine& l) {
+  double seconds = 0;
+  if (!parseFloat(l.words[1], seconds) || seconds < 0) return Outcome::error("wait takes seconds");
+  if (Outcome o = needScene(s); o.status) return o;
+  const long frames = std::lround(std::ceil(seconds * s.options().fps - 1e-6));
+  for (long i = 0; i < frames; ++i)
+    if (!s.step()) break;
+  return Outcome::ok();
+}
+
+Outcome untilCommand(Session& s, const ScriptLine& l) {
+  Words cond(l.words.begin() + 1, l.words.end());
+  double within = 60;
+  if (cond.size() >= 2 && cond[cond.size() - 2] == "within") {
+    if (!parseFloat(cond.back(), within) || within < 0)
+      return Outcome::error("within takes seconds");
+    cond.resize(cond.size() - 2);
+  }
+  if (Outcome o = needScene(s); o.status) return o;
+  const long limit = std::lround(std::ceil(within * s.options().fps - 1e-6));
+  for (long i = 0;; ++i) {
+    Check c = s.evaluate(cond);
+    if (!c.error.empty()) return Outcome::error(c.error);
+    if (c.holds) {
+      if (cond[0] == "log") s.markLog();
+      s.countExpectation();
+      return Outcome::ok();
+    }
+    if (i >= limit || !s.step()) {
+      std::string text;
+      for (const auto& w : cond) text += (text.empty() ? "" : " ") + w;
+      return Outcome::unmet(
+          fmt::format("until {}: not met within {:g} s (found {})", text, within, c.found));
+    }
+  }
+}
+
+Outcome expectCommand(Session& s, const ScriptLine& l) {
+  const Words cond(l.words.begin() + 1, l.words.end());
+  if (cond[0] != "pref" && cond[0] != "log" && cond[0] != "nolog")
+    if (Outcome o = needScene(s); o.status) return o;
+  Check c = s.evaluate(cond);
+  if (!c.error.empty()) return Outcome::error(c.error);
+  std::string text;
+  for (const auto& w : cond) text += (text.empty() ? "" : " ") + w;
+  if (!c.holds) return Outcome::unmet(fmt::format("expected {}, found {}", text, c.found));
+  if (cond[0] == "log") s.markLog();
+  s.countExpectation();
+  return Outcome::ok();
+}
+
+Outcome callCommand(Session& s, const ScriptLine& l) {
+  if (Outcome o = needScene(s); o.status) return o;
+  const std::string& tm = l.words[2];
+  const auto dot = tm.find('.');
+  if (dot == std::string::npos) return Outcome::error("expected TYPE.METHOD, got " + tm);
+  std::string err;
+  engine::Component* c = s.component(l.words[1], tm.substr(0, dot), err);
+  if (!c) return Outcome::error(err);
+  const engine::MethodInfo* m = c->type().method(tm.substr(dot + 1));
+  if (!m) return Outcome::error(tm.substr(0, dot) + " has no method " + tm.substr(dot + 1));
+  engine::CallArg arg;
+  const bool has = l.words.size() == 4;
+  const std::string word = has ? l.words[3] : "";
+  switch (m->kind) {
+    case engine::MethodKind::NoArg:
+      if (has) return Outcome::error(m->name + " takes no argument");
+      break;
+    case engine::MethodKind::IntArg: {
+      int v = 0;
+      if (!has || !parseInt(word, v)) return Outcome::error(m->name + " takes a whole number");
+      arg = v;
+      break;
+    }
+    case engine::MethodKind::FloatArg:
+    case engine::MethodKind::TimedStep: {
+      double v = 0;
+      if (!has || !parseFloat(word, v)) return Outcome::error(m->name + " takes a number");
+      arg = static_cast<float>(v);
+      break;
+    }
+    case engine::MethodKind::StringArg:
+      if (!has) return Outcome::error(m->name + " takes a text argument");
+      arg = word;
+      break;
+  }
+  const engine::CallStatus st = engine::callMethod(*c, *m, arg);
+  if (st != engine::CallStatus::Ok)
+    return Outcome::error(fmt::format("call {} failed: {}", tm, engine::callStatusText(st)));
+  return Outcome::ok();
+}
+
+Outcome setCommand(Session& s, const ScriptLine& l) {
+  if (Outcome o = needScene(s); o.status) return o;
+  engine::Component* c = nullptr;
+  const engine::FieldInfo* f = nullptr;
+  std::string err;
+  if (!s.field(l.words[1], l.words[2], c, f, err)) return Outcome::error(err);
+  engine::WorldResolver resolver(s.engine());
+  if (!f->codec->fromText(f->address(*c), l.words[3], resolver, err))
+    return Outcome::error(l.words[2] + ": " + err);
+  return Outcome::ok();
+}
+
+Outcome moveCommand(Session& s, const ScriptLine& l) {
+  if (Outcome o = needScene(s); o.status) return o;
+  engine::GameObject* o = s.object(l.words[1]);
+  if (!o) return Outcome::error("no object at " + l.words[1]);
+  double v[3];
+  for (int i = 0; i < 3; ++i)
+    if (!parseFloat(l.words[2 + i], v[i])) return Outcome::error("move takes X Y Z");
+  o->transform().setPosition(engine::Vec3(v[0], v[1], v[2]));
+  return Outcome::ok();
+}
+
+Outcome printCommand(Session& s, const ScriptLine& l) {
+  if (Outcome o = needScene(s); o.status) return o;
+  engine::GameObject* o = s.object(l.words[1]);
+  if (!o) return Outcome::error("no object at " + l.words[1]);
+  const auto& t = o->transform();
+  const auto p = t.position();
+  const auto r = t.eulerAngles();
+  const auto sc = t.localScale();
+  fmt::print("{} tag={} layer={} active={} (self {})\n", o->path(), o->tag(), o->layer(),
+             o->activeInHierarchy(), o->activeSelf());
+  fmt::print(
+      "  position ({:g}, {:g}, {:g}) rotation ({:g}, {:g}, {:g}) scale ({:g}, {:g}, {:g})"
+      " children {}\n",
+      p.x, p.y, p.z, r.x, r.y, r.z, sc.x, sc.y, sc.z, t.childCount());
+  for (engine::Component* c : o->components()) {
+    fmt::print("  {}{}\n", c->type().name(), c->enabled() ? "" : " (disabled)");
+    for (const engine::FieldInfo* f : c->type().allFields())
+      fmt::print("    {} = {}\n", f->name, f->codec->toText(f->address(*c)));
+  }
+  return Outcome::ok();
+}
+
+}  // namespace
+
+void addCoreLanguage(Language& lang) {
+  constexpr std::size_t kMany = 64;
+  lang.commands["prefs"] = {prefsCommand, 2, 4, "prefs set KEY N | prefs clear"};
+  lang.commands["load"] = {loadCommand, 2, 2, "load NAME | load #N"};
+  lang.commands["frames"] = {framesCommand, 2, 2, "frames N"};
+  lang.commands["wait"] = {waitCommand, 2, 2, "wait S"};
+  lang.commands["until"] = {untilCommand, 2, kMany, "until CONDITION [within S]"};
+  lang.commands["expect"] = {expectCommand, 2, kMany, "expect CONDITION"};
+  lang.commands["call"] = {callCommand, 3, 4, "call PATH TYPE.METHOD [ARG]"};
+  lang.commands["set"] = {setCommand, 4, 4, "set PATH TYPE.FIELD VALUE"};
+  lang.commands["move"] = {moveCommand, 5, 5, "move PATH X Y Z"};
+  lang.commands["print"] = {printCommand, 2, 2, "print PATH"};
+}
+
+}  // namespace play

@@ -1,0 +1,89 @@
+#pragma once
+// Base of every behaviour placed on an object.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/core/call.h"
+#include "platform/core/fwd.h"
+#include "platform/core/handle.h"
+
+namespace engine {
+
+/// Callback phases a component type overrides; the frame loop skips the others.
+enum PhaseBits : std::uint32_t {
+  kPhaseFixedUpdate = 1u << 0,
+  kPhaseUpdate = 1u << 1,
+  kPhaseLateUpdate = 1u << 2,
+  kPhaseGui = 1u << 3,
+};
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  /// The object this component is on.
+  GameObject& gameObject() const { return *owner_; }
+  /// The object's transform.
+  Transform& transform() const;
+  /// This component's generation-checked id.
+  ComponentId id() const { return id_; }
+  /// The registered type of this component.
+  const TypeInfo& type() const { return *type_; }
+  /// The enabled flag (a disabled component gets no frame calls).
+  bool enabled() const { return enabled_; }
+  /// Enables or disables the component.
+  void setEnabled(bool enabled);
+  /// Enabled and on an object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+  /// "Type on /path", for messages.
+  std::string describeSelf() const;
+
+  /// Starts a registered timed step by name with its seconds; a missing name is logged.
+  CallStatus startStep(std::string_view name, float seconds);
+  /// Calls a registered no-argument method by name after `delay` scaled seconds.
+  CallStatus invoke(std::string_view name, float delay);
+  /// Ends every routine this component started.
+  void stopAllRoutines();
+
+  // Engine callbacks; the defaults do nothing.
+  virtual void awake() {}
+  virtual void onEnable() {}
+  virtual void start() {}
+  virtual void fixedUpdate() {}
+  virtual void update() {}
+  virtual void lateUpdate() {}
+  virtual void onGUI() {}
+  virtual void onDisable() {}
+  virtual void onDestroy() {}
+  virtual void onCollisionEnter(const Collision&) {}
+  virtual void onCollisionExit(const Collision&) {}
+  virtual void onTriggerEnter(Collider&) {}
+  virtual void onTriggerStay(Collider&) {}
+  virtual void onTriggerExit(Collider&) {}
+  /// A pointer press on this object's collider (a tap on a 3D object).
+  virtual void onPointerPress() {}
+  /// After a camera on this object has rendered.
+  virtual void onPostRender() {}
+
+ private:
+  friend class World;
+  friend class Scheduler;
+  GameObject* owner_ = nullptr;
+  const TypeInfo* type_ = nullptr;
+  ComponentId id_{};
+  std::uint32_t phases_ = 0;
+  std::uint32_t listIndex_ = 0;
+  std::uint64_t createdFrame_ = 0;
+  std::uint32_t routineCount_ = 0;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableCalled_ = false;
+};
+
+}  // namespace engine

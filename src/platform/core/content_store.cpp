@@ -1,0 +1,264 @@
+#include "platform/core/content_store.h"
+
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "platform/core/def_resolver.h"
+#include "platform/core/type_info.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kObjectKeys[] = {"name",       "tag",      "layer",    "active",
+                                       "keep",       "position", "rotation", "scale",
+                                       "components", "children", "template"};
+
+bool readVec3(const nlohmann::json& j, Vec3& out) {
+  if (!j.is_array() || j.size() != 3) return false;
+  for (int i = 0; i < 3; ++i) {
+    if (!j[i].is_number()) return false;
+    out[i] = j[i].get<float>();
+  }
+  return isFinite(out);
+}
+
+}  // namespace
+
+ContentStore::ContentStore(TypeRegistry& types, std::string contentDir)
+    : types_(types), dir_(std::move(contentDir)) {}
+
+const ContentDef* ContentStore::scene(const std::string& name, std::vector<LoadError>& errors) {
+  if (auto it = scenes_.find(name); it != scenes_.end()) return it->second.get();
+  const std::string file = dir_ + "/scenes/" + name + ".json";
+  auto def = parseFile(file, name, false, errors);
+  if (!def) return nullptr;
+  return (scenes_[name] = std::move(def)).get();
+}
+
+const ContentDef* ContentStore::templ(const std::string& name, std::vector<LoadError>& errors) {
+  if (auto it = templates_.find(name); it != templates_.end()) return it->second.get();
+  const std::string file = dir_ + "/templates/" + name + ".json";
+  if (expanding_.count(name)) {
+    errors.push_back({file, "", "template", "template includes itself"});
+    return nullptr;
+  }
+  expanding_.insert(name);
+  auto def = parseFile(file, name, true, errors);
+  expanding_.erase(name);
+  if (!def) return nullptr;
+  return (templates_[name] = std::move(def)).get();
+}
+
+std::unique_ptr<ContentDef> ContentStore::loadSceneFile(const std::string& file,
+                                                        std::vector<LoadError>& errors) {
+  return parseFile(file, std::filesystem::path(file).stem().string(), false, errors);
+}
+
+std::unique_ptr<ContentDef> ContentStore::parseFile(const std::string& file,
+                                                    const std::string& name, bool isTemplate,
+                                                    std::vector<LoadError>& errors) {
+  nlohmann::json j;
+  std::string err;
+  if (!readJsonFile(file, j, err)) {
+    errors.push_back({file, "", "", err.substr(err.find(": ") + 2)});
+    errors.back().file = err.substr(0, err.find(": "));
+    return nullptr;
+  }
+  auto def = std::make_unique<ContentDef>();
+  def->name = name;
+  def->file = file;
+  def->isTemplate = isTemplate;
+  const std::size_t before = errors.size();
+  if (!j.is_object()) {
+    errors.push_back({file, "", "", "expected a JSON object at the top"});
+    return nullptr;
+  }
+  if (isTemplate) {
+    if (!j.contains("object") || !j["object"].is_object()) {
+      errors.push_back({file, "", "object", "a template holds one \"object\""});
+      return nullptr;
+    }
+    parseObject(*def, j["object"], -1, -1, file, errors);
+    if (!def->nodes.empty()) {
+      // The template's own nodes resolve relative paths from its root.
+      for (auto& n : def->nodes)
+        if (n.base < 0) n.base = 0;
+    }
+  } else {
+    if (!j.contains("objects") || !j["objects"].is_array()) {
+      errors.push_back({file, "", "objects", "a scene holds a list \"objects\""});
+      return nullptr;
+    }
+    for (const auto& o : j["objects"]) parseObject(*def, o, -1, -1, file, errors);
+  }
+  if (errors.size() == before) validate(*def, errors);
+  if (errors.size() != before) return nullptr;
+  return def;
+}
+
+void ContentStore::parseObject(ContentDef& def, const nlohmann::json& j, int parent, int base,
+                               const std::string& file, std::vector<LoadError>& errors) {
+  const std::string parentPath = parent >= 0 ? def.pathOf(parent) : "";
+  if (!j.is_object()) {
+    errors.push_back({file, parentPath, "", "an object must be a JSON object"});
+    return;
+  }
+  std::string name = j.value("name", std::string());
+  const std::string where = parentPath + "/" + (name.empty() ? "?" : name);
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    bool known = false;
+    for (const char* k : kObjectKeys) known = known || it.key() == k;
+    if (!known) errors.push_back({file, where, it.key(), "unknown object key"});
+  }
+
+  const int index = static_cast<int>(def.nodes.size());
+  if (j.contains("template")) {
+    // A placed template: its tree, renamed and posed by this entry.
+    if (!j["template"].is_string()) {
+      errors.push_back({file, where, "template", "expected a template name"});
+      return;
+    }
+    const std::string tname = j["template"].get<std::string>();
+    const ContentDef* t = templ(tname, errors);
+    if (!t) {
+      errors.push_back({file, where, "template", "template \"" + tname + "\" cannot be used"});
+      return;
+    }
+    for (const ObjectDef& src : t->nodes) {
+      ObjectDef copy = src;
+      copy.parent = src.parent < 0 ? parent : src.parent + index;
+      for (int& c : copy.children) c += index;
+      copy.base = src.base + index;
+      def.nodes.push_back(std::move(copy));
+    }
+  } else {
+    ObjectDef node;
+    node.parent = parent;
+    node.base = base;
+    node.file = file;
+    def.nodes.push_back(std::move(node));
+  }
+  if (parent >= 0)
+    def.nodes[parent].children.push_back(index);
+  else
+    def.roots.push_back(index);
+
+  ObjectDef& n = def.nodes[index];
+  if (j.contains("name")) {
+    if (!j["name"].is_string())
+      errors.push_back({file, where, "name", "expected text"});
+    else
+      n.name = name;
+  } else if (!j.contains("template")) {
+    errors.push_back({file, where, "name", "every object needs a name"});
+  }
+  if (j.contains("tag")) {
+    if (!j["tag"].is_string())
+      errors.push_back({file, where, "tag", "expected text"});
+    else
+      n.tag = j["tag"].get<std::string>();
+  }
+  if (j.contains("layer")) {
+    if (!j["layer"].is_number_integer() || j["layer"].get<int>() < 0 || j["layer"].get<int>() > 31)
+      errors.push_back({file, where, "layer", "expected a whole number from 0 to 31"});
+    else
+      n.layer = j["layer"].get<int>();
+  }
+  for (const char* flag : {"active", "keep"}) {
+    if (!j.contains(flag)) continue;
+    if (!j[flag].is_boolean())
+      errors.push_back({file, where, flag, "expected true or false"});
+    else
+      (std::string(flag) == "active" ? n.active : n.keep) = j[flag].get<bool>();
+  }
+  const std::pair<const char*, Vec3*> vecs[] = {
+      {"position", &n.position}, {"rotation", &n.rotation}, {"scale", &n.scale}};
+  for (auto [key, out] : vecs) {
+    if (j.contains(key) && !readVec3(j[key], *out))
+      errors.push_back({file, where, key, "expected three finite numbers"});
+  }
+  if (j.contains("components")) {
+    const auto& comps = j["components"];
+    if (!comps.is_array()) {
+      errors.push_back({file, where, "components", "expected a list"});
+    } else {
+      for (const auto& c : comps) {
+        ComponentDef cd;
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+          errors.push_back({file, where, "components", "each component needs a \"type\""});
+          continue;
+        }
+        cd.typeName = c["type"].get<std::string>();
+        cd.type = types_.find(cd.typeName);
+        cd.fields = c;
+        cd.fields.erase("type");
+        def.nodes[index].components.push_back(std::move(cd));
+      }
+    }
+  }
+  if (j.contains("children")) {
+    if (!j["children"].is_array()) {
+      errors.push_back({file, where, "children", "expected a list"});
+    } else {
+      // Children written in this file resolve their paths in this file.
+      for (const auto& c : j["children"]) parseObject(def, c, index, base, file, errors);
+    }
+  }
+}
+
+void ContentStore::validate(ContentDef& def, std::vector<LoadError>& errors) {
+  DefResolver resolver(def, types_, this);
+  for (int i = 0; i < static_cast<int>(def.nodes.size()); ++i) {
+    const ObjectDef& n = def.nodes[i];
+    const std::string path = def.pathOf(i);
+    resolver.setNode(i);
+    for (const ComponentDef& c : n.components) {
+      if (!c.type) {
+        errors.push_back({n.file, path, "type", "unknown component type \"" + c.typeName + "\""});
+        continue;
+      }
+      if (!c.type->creatable()) {
+        errors.push_back({n.file, path, "type", "\"" + c.typeName + "\" cannot be placed"});
+        continue;
+      }
+      auto scratch = c.type->create();
+      for (auto it = c.fields.begin(); it != c.fields.end(); ++it) {
+        const std::string field = c.typeName + "." + it.key();
+        const FieldInfo* f = c.type->field(it.key());
+        if (!f) {
+          errors.push_back({n.file, path, field, "unknown field"});
+          continue;
+        }
+        if (!f->sceneSettable) {
+          errors.push_back({n.file, path, field, "not settable from a scene"});
+          continue;
+        }
+        std::string err;
+        if (!f->codec->fromJson(f->address(*scratch), it.value(), resolver, err))
+          errors.push_back({n.file, path, field, err});
+      }
+    }
+  }
+}
+
+bool ContentStore::hasAsset(std::string_view kind, std::string_view name) {
+  if (!assetsLoaded_) {
+    assetsLoaded_ = true;
+    const std::string file = dir_ + "/assets.json";
+    nlohmann::json j;
+    std::string err;
+    if (std::filesystem::exists(file) && readJsonFile(file, j, err) && j.is_object()) {
+      assetsListed_ = true;
+      for (auto it = j.begin(); it != j.end(); ++it)
+        if (it.value().is_array())
+          for (const auto& a : it.value())
+            if (a.is_string()) assets_.insert(it.key() + "/" + a.get<std::string>());
+    }
+  }
+  if (!assetsListed_) return true;
+  return assets_.count(std::string(kind) + "/" + std::string(name)) > 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "platform/core/engine.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+namespace engine {
+
+namespace {
+Engine* gCurrent = nullptr;  // the one engine of the process, reached only through current()
+}  // namespace
+
+Engine& Engine::current() {
+  if (!gCurrent) throw std::logic_error("no engine is running");
+  return *gCurrent;
+}
+
+bool Engine::exists() {
+  return gCurrent != nullptr;
+}
+
+Engine::Engine() : Engine(EngineConfig{}, nullptr, Settings::fromJson(nlohmann::json::object())) {}
+
+Engine::Engine(const EngineConfig& config, std::unique_ptr<PrefsStore> prefs, Settings settings)
+    : config_(config),
+      previous_(gCurrent),
+      prefs_(std::move(prefs)),
+      settings_(std::move(settings)),
+      random_(config.seed) {
+  gCurrent = this;
+  if (!prefs_) {
+    std::string error;
+    prefs_ = PrefsStore::open(":memory:", {}, error);
+  }
+  scheduler_ = std::make_unique<Scheduler>(*this);
+  world_ = std::make_unique<World>(*this);
+  scenes_ = std::make_unique<SceneManager>(*this, config.contentDir);
+  wireTimeline();
+}
+
+std::unique_ptr<Engine> Engine::create(const EngineConfig& config, std::string& error) {
+  std::optional<Settings> settings;
+  const std::string main = config.contentDir.empty() ? "" : config.contentDir + "/settings.json";
+  if (!main.empty() && std::filesystem::exists(main)) {
+    settings = Settings::load(main, config.settingsOverride, error);
+  } else if (!config.settingsOverride.empty()) {
+    settings = Settings::load(config.settingsOverride, "", error);
+  } else {
+    settings = Settings::fromJson(nlohmann::json::object());
+  }
+  if (!settings) return nullptr;
+
+  // The store outlives this function: its callbacks reach the engine through a shared slot.
+  auto self = std::make_shared<Engine*>(nullptr);
+  auto early = std::make_shared<std::vector<std::string>>();
+  PrefsEvents events;
+  events.onWrite = [self](const std::string& key, int value) {
+    if (*self) (*self)->timeline_.record("pref", fmt::format("{} = {}", key, value));
+  };
+  events.onDelete = [self](const std::string& key) {
+    if (*self) (*self)->timeline_.record("pref", fmt::format("{} deleted", key));
+  };
+  events.onClear = [self] {
+    if (*self) (*self)->timeline_.record("pref", "all keys deleted");
+  };
+  events.onNotice = [self, early](const std::string& notice) {
+    if (*self)
+      (*self)->log_.warning(notice);
+    else
+      early->push_back(notice);
+  };
+  auto prefs = PrefsStore::open(config.prefsPath, events, error);
+  if (!prefs) return nullptr;
+  std::unique_ptr<Engine> engine(new Engine(config, std::move(prefs), std::move(*settings)));
+  *self = engine.get();
+  for (const auto& n : *early) engine->log_.warning(n);
+  return engine;
+}
+
+Engine::~Engine() {
+  scheduler_->endAll();
+  world_.reset();
+  modules_.clear();
+  scheduler_.reset();
+  gCurrent = previous_;
+}
+
+void Engine::wireTimeline() {
+  time_.setScaleListener(
+      [this](float s) { timeline_.record("timescale", fmt::format("{:g}", s)); });
+  log_.setListener([this](const LogLine& l) {
+    const char* kind = l.level == LogLevel::Info      ? "log"
+                       : l.level == LogLevel::Warning ? "warning"
+                                                      : "error";
+    timeline_.record(kind, l.text);
+  });
+  device_.setRecorder(
+      [this](const std::string& k, const std::string& t) { timeline_.record(k, t); });
+}
+
+void Engine::frame(float dt) {
+  time_.beginFrame(dt);
+  for (Module* m : world_->modules()) m->sampleInput();
+  world_->runPendingStarts();
+  const int steps = time_.takeFixedSteps(config_.maxPhysicsStepsPerFrame);
+  for (int i = 0; i < steps; ++i) {
+    time_.setInFixedStep(true);
+    world_->runPendingStarts();
+    world_->runPhase(kPhaseFixedUpdate);
+    for (Module* m : world_->modules()) m->physicsStep(Time::kFixedDelta);
+    scheduler_->resumeFixedStep();
+    time_.setInFixedStep(false);
+  }
+  world_->runPendingStarts();
+  world_->runPhase(kPhaseUpdate);
+  scheduler_->resumeFrame();
+  for (Module* m : world_->modules()) m->advanceTweens(time_.deltaTime());
+  world_->runPendingStarts();
+  world_->runPhase(kPhaseLateUpdate);
+  for (Module* m : world_->modules()) m->render();
+  for (Module* m : world_->modules()) m->beginControlPass();
+  world_->runPhase(kPhaseGui);
+  for (Module* m : world_->modules()) m->endControlPass();
+  world_->flushDestroys(time_.time());
+  scenes_->applyPending();
+  for (Module* m : world_->modules()) m->endFrame();
+}
+
+}  // namespace engine

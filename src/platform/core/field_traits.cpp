@@ -1,0 +1,247 @@
+#include "platform/core/field_traits.h"
+
+#include <climits>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "platform/core/engine.h"
+
+namespace engine {
+
+namespace detail {
+
+nlohmann::json textToJson(std::string_view text) {
+  if (text.empty()) return std::string();
+  try {
+    return nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error&) {
+    return std::string(text);
+  }
+}
+
+std::string jsonTypeName(const nlohmann::json& j) {
+  if (j.is_null()) return "null";
+  if (j.is_boolean()) return "true/false";
+  if (j.is_number_integer()) return "a whole number";
+  if (j.is_number()) return "a number";
+  if (j.is_string()) return "text";
+  if (j.is_array()) return "a list";
+  return "an object";
+}
+
+}  // namespace detail
+
+using detail::jsonTypeName;
+
+bool FieldTraits<bool>::fromJson(bool& v, const nlohmann::json& j, RefResolver&, std::string& e) {
+  if (!j.is_boolean()) {
+    e = "expected true or false, got " + jsonTypeName(j);
+    return false;
+  }
+  v = j.get<bool>();
+  return true;
+}
+
+bool FieldTraits<int>::fromJson(int& v, const nlohmann::json& j, RefResolver&, std::string& e) {
+  if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) {
+    const double d = j.get<double>();
+    if (d >= INT_MIN && d <= INT_MAX) {
+      v = static_cast<int>(d);
+      return true;
+    }
+  }
+  if (!j.is_number_integer()) {
+    e = "expected a whole number, got " + jsonTypeName(j);
+    return false;
+  }
+  const auto i = j.get<std::int64_t>();
+  if (i < INT_MIN || i > INT_MAX) {
+    e = "whole number out of the 32-bit range";
+    return false;
+  }
+  v = static_cast<int>(i);
+  return true;
+}
+
+bool FieldTraits<float>::fromJson(float& v, const nlohmann::json& j, RefResolver&, std::string& e) {
+  if (!j.is_number() || !std::isfinite(j.get<double>())) {
+    e = "expected a number, got " + jsonTypeName(j);
+    return false;
+  }
+  v = j.get<float>();
+  return true;
+}
+
+std::string FieldTraits<float>::toText(float v) {
+  return fmt::format("{:g}", v);
+}
+
+bool FieldTraits<std::string>::fromJson(std::string& v, const nlohmann::json& j, RefResolver&,
+                                        std::string& e) {
+  if (!j.is_string()) {
+    e = "expected text, got " + jsonTypeName(j);
+    return false;
+  }
+  v = j.get<std::string>();
+  return true;
+}
+
+namespace {
+template <int N, class V>
+bool readVector(V& v, const nlohmann::json& j, std::string& e) {
+  if (!j.is_array() || j.size() != N) {
+    e = fmt::format("expected a list of {} numbers", N);
+    return false;
+  }
+  V out;
+  for (int i = 0; i < N; ++i) {
+    if (!j[i].is_number() || !std::isfinite(j[i].get<double>())) {
+      e = fmt::format("expected a list of {} finite numbers", N);
+      return false;
+    }
+    out[i] = j[i].get<float>();
+  }
+  v = out;
+  return true;
+}
+}  // namespace
+
+bool FieldTraits<Vec3>::fromJson(Vec3& v, const nlohmann::json& j, RefResolver&, std::string& e) {
+  return readVector<3>(v, j, e);
+}
+std::string FieldTraits<Vec3>::toText(const Vec3& v) {
+  return fmt::format("({:g}, {:g}, {:g})", v.x, v.y, v.z);
+}
+bool FieldTraits<Vec2>::fromJson(Vec2& v, const nlohmann::json& j, RefResolver&, std::string& e) {
+  return readVector<2>(v, j, e);
+}
+std::string FieldTraits<Vec2>::toText(const Vec2& v) {
+  return fmt::format("({:g}, {:g})", v.x, v.y);
+}
+
+bool FieldTraits<ObjectRef>::fromJson(ObjectRef& v, const nlohmann::json& j, RefResolver& r,
+                                      std::string& e) {
+  if (j.is_null()) {
+    v = ObjectRef();
+    return true;
+  }
+  if (!j.is_string()) {
+    e = "expected an object path, got " + jsonTypeName(j);
+    return false;
+  }
+  ObjectId id;
+  if (!r.object(j.get_ref<const std::string&>(), id, e)) return false;
+  v = ObjectRef(id);
+  return true;
+}
+
+Value FieldTraits<ObjectRef>::toValue(const ObjectRef& v) {
+  GameObject* o = v.get();
+  return o ? o->path() : std::string("null");
+}
+
+std::string FieldTraits<ObjectRef>::toText(const ObjectRef& v) {
+  GameObject* o = v.get();
+  return o ? o->path() : "null";
+}
+
+bool FieldTraits<TemplateRef>::fromJson(TemplateRef& v, const nlohmann::json& j, RefResolver& r,
+                                        std::string& e) {
+  if (j.is_null()) {
+    v = TemplateRef();
+    return true;
+  }
+  if (!j.is_string()) {
+    e = "expected a template name, got " + jsonTypeName(j);
+    return false;
+  }
+  if (!r.templateRef(j.get_ref<const std::string&>(), e)) return false;
+  v.name = j.get<std::string>();
+  return true;
+}
+
+bool FieldTraits<MethodBinding>::fromJson(MethodBinding& v, const nlohmann::json& j, RefResolver& r,
+                                          std::string& e) {
+  if (!j.is_object() || !j.contains("target") || !j.contains("component") ||
+      !j.contains("method") || !j["target"].is_string() || !j["component"].is_string() ||
+      !j["method"].is_string()) {
+    e = "a binding is {\"target\": path, \"component\": type, \"method\": name, \"arg\": optional}";
+    return false;
+  }
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    const std::string& k = it.key();
+    if (k != "target" && k != "component" && k != "method" && k != "arg") {
+      e = "unknown binding key \"" + k + "\"";
+      return false;
+    }
+  }
+  const std::string path = j["target"].get<std::string>();
+  const std::string comp = j["component"].get<std::string>();
+  const std::string method = j["method"].get<std::string>();
+  const TypeInfo* type = r.type(comp);
+  if (!type) {
+    e = "unknown component type \"" + comp + "\"";
+    return false;
+  }
+  ObjectId id;
+  if (!r.object(path, id, e)) return false;
+  if (!r.hasComponent(path, *type)) {
+    e = "\"" + path + "\" has no " + comp;
+    return false;
+  }
+  const MethodInfo* m = type->method(method);
+  if (!m) {
+    e = comp + " has no method \"" + method + "\"";
+    return false;
+  }
+  CallArg arg;
+  const bool hasArg = j.contains("arg");
+  const nlohmann::json a = hasArg ? j["arg"] : nlohmann::json();
+  switch (m->kind) {
+    case MethodKind::NoArg:
+      if (hasArg) {
+        e = method + " takes no argument";
+        return false;
+      }
+      break;
+    case MethodKind::IntArg:
+      if (!a.is_number_integer()) {
+        e = method + " takes a whole number \"arg\"";
+        return false;
+      }
+      arg = a.get<int>();
+      break;
+    case MethodKind::FloatArg:
+    case MethodKind::TimedStep:
+      if (!a.is_number()) {
+        e = method + " takes a number \"arg\"";
+        return false;
+      }
+      arg = a.get<float>();
+      break;
+    case MethodKind::StringArg:
+      if (!a.is_string()) {
+        e = method + " takes a text \"arg\"";
+        return false;
+      }
+      arg = a.get<std::string>();
+      break;
+  }
+  v.target = ObjectRef(id);
+  v.component = comp;
+  v.method = method;
+  v.arg = std::move(arg);
+  return true;
+}
+
+std::string FieldTraits<MethodBinding>::toText(const MethodBinding& v) {
+  return fmt::format("{}:{}.{}", FieldTraits<ObjectRef>::toText(v.target), v.component, v.method);
+}
+
+std::string componentRefText(ComponentId id) {
+  Component* c = id.isNull() ? nullptr : Engine::current().world().get(id);
+  return c ? c->gameObject().path() + ":" + c->type().name() : "null";
+}
+
+}  // namespace engine

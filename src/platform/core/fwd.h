@@ -1,0 +1,16 @@
+#pragma once
+// Forward declarations of the core's types.
+
+namespace engine {
+class Engine;
+class World;
+class GameObject;
+class Transform;
+class Component;
+class TypeInfo;
+class TypeRegistry;
+class RefResolver;
+class Routine;
+class Collider;
+struct Collision;
+}  // namespace engine

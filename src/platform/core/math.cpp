@@ -1,0 +1,75 @@
+#include "platform/core/math.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+namespace engine {
+
+namespace {
+constexpr float kDegToRad = 0.017453292519943295f;
+constexpr float kRadToDeg = 57.29577951308232f;
+}  // namespace
+
+Quat quatFromEuler(const Vec3& d) {
+  const Quat qx = glm::angleAxis(d.x * kDegToRad, Vec3(1, 0, 0));
+  const Quat qy = glm::angleAxis(d.y * kDegToRad, Vec3(0, 1, 0));
+  const Quat qz = glm::angleAxis(d.z * kDegToRad, Vec3(0, 0, 1));
+  return glm::normalize(qy * qx * qz);
+}
+
+float wrapDegrees(float degrees) {
+  float w = std::fmod(degrees, 360.0f);
+  if (w < 0) w += 360.0f;
+  if (w >= 360.0f) w -= 360.0f;
+  return w;
+}
+
+Vec3 eulerFromQuat(const Quat& q) {
+  // R = Ry * Rx * Rz: m[2][1] (row 1, column 2) is -sin(x).
+  const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+  // glm is column-major: m[col][row].
+  const float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
+  float x = std::asin(sx);
+  float y = 0;
+  float z = 0;
+  if (std::fabs(sx) < 0.9999f) {
+    y = std::atan2(m[2][0], m[2][2]);
+    z = std::atan2(m[0][1], m[1][1]);
+  } else {
+    // Gimbal lock: fold z into y.
+    y = std::atan2(-m[0][2], m[0][0]);
+    z = 0;
+  }
+  return Vec3(wrapDegrees(x * kRadToDeg), wrapDegrees(y * kRadToDeg), wrapDegrees(z * kRadToDeg));
+}
+
+Quat lookRotation(const Vec3& forward, const Vec3& up) {
+  const float len = glm::length(forward);
+  if (!(len > 1e-6f)) return Quat(1, 0, 0, 0);
+  const Vec3 f = forward / len;
+  Vec3 r = glm::cross(up, f);
+  if (glm::length(r) < 1e-6f) {
+    // Forward parallel to up: pick any perpendicular right.
+    r = glm::cross(std::fabs(f.x) < 0.9f ? Vec3(1, 0, 0) : Vec3(0, 0, 1), f);
+  }
+  r = glm::normalize(r);
+  const Vec3 u = glm::cross(f, r);
+  glm::mat3 m;
+  m[0] = r;
+  m[1] = u;
+  m[2] = f;
+  return glm::normalize(glm::quat_cast(m));
+}
+
+Quat slerpClamped(const Quat& a, const Quat& b, float t) {
+  return glm::normalize(glm::slerp(a, b, std::clamp(t, 0.0f, 1.0f)));
+}
+
+bool isFinite(const Vec3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+}  // namespace engine

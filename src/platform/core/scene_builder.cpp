@@ -1,0 +1,57 @@
+#include "platform/core/scene_builder.h"
+
+#include "platform/core/def_resolver.h"
+#include "platform/core/engine.h"
+
+namespace engine {
+
+std::vector<GameObject*> buildContent(Engine& engine, const ContentDef& def, GameObject* parent,
+                                      ContentStore* content, const RootPose* pose) {
+  World& world = engine.world();
+  std::vector<ObjectId> built(def.nodes.size());
+  std::vector<GameObject*> objects(def.nodes.size());
+  for (std::size_t i = 0; i < def.nodes.size(); ++i) {
+    const ObjectDef& n = def.nodes[i];
+    GameObject* p = n.parent >= 0 ? objects[n.parent] : parent;
+    GameObject& obj = world.createLoading(n.name, p, n.active);
+    obj.setTag(n.tag);
+    obj.setLayer(n.layer);
+    Transform& t = obj.transform();
+    t.setLocalPosition(n.position);
+    t.setLocalEulerAngles(n.rotation);
+    t.setLocalScale(n.scale);
+    if (n.keep && !p) obj.keepAcrossLoads();
+    for (const ComponentDef& c : n.components) world.addComponent(obj, c.type->create(), *c.type);
+    objects[i] = &obj;
+    built[i] = obj.id();
+  }
+  DefResolver resolver(def, engine.types(), content, world, built);
+  for (std::size_t i = 0; i < def.nodes.size(); ++i) {
+    const ObjectDef& n = def.nodes[i];
+    resolver.setNode(static_cast<int>(i));
+    for (std::size_t k = 0; k < n.components.size(); ++k) {
+      const ComponentDef& cd = n.components[k];
+      Component& c = *objects[i]->components()[k];
+      for (auto it = cd.fields.begin(); it != cd.fields.end(); ++it) {
+        const FieldInfo* f = cd.type->field(it.key());
+        std::string err;
+        if (!f->codec->fromJson(f->address(c), it.value(), resolver, err))
+          engine.log().error(n.file + ": " + def.pathOf(static_cast<int>(i)) + ": " + it.key() +
+                             ": " + err);
+      }
+    }
+  }
+  std::vector<GameObject*> roots;
+  for (std::size_t i = 0; i < def.nodes.size(); ++i)
+    if (def.nodes[i].parent < 0) roots.push_back(objects[i]);
+  if (pose) {
+    for (GameObject* r : roots) {
+      r->transform().setPosition(pose->position);
+      r->transform().setRotation(pose->rotation);
+    }
+  }
+  for (GameObject* r : roots) world.wake(*r);
+  return roots;
+}
+
+}  // namespace engine

@@ -1,0 +1,376 @@
+#include "platform/core/world.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "platform/core/engine.h"
+
+namespace engine {
+
+World::World(Engine& engine) : engine_(engine) {}
+
+World::~World() {
+  // Components first so their destructors may still look at their objects.
+  for (auto& s : components_) s.component.reset();
+  for (auto& s : objects_) s.object.reset();
+}
+
+GameObject& World::createObject(std::string name, GameObject* parent) {
+  GameObject& obj = createLoading(std::move(name), parent, true);
+  obj.loading_ = false;
+  return obj;
+}
+
+GameObject& World::createLoading(std::string name, GameObject* parent, bool activeSelf) {
+  std::uint32_t index;
+  if (!freeObjects_.empty()) {
+    index = freeObjects_.back();
+    freeObjects_.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(objects_.size());
+    objects_.emplace_back();
+  }
+  ObjectSlot& slot = objects_[index];
+  ObjectId id;
+  id.index = index;
+  id.generation = slot.generation;
+  slot.object = std::make_unique<GameObject>(*this, id, std::move(name));
+  GameObject& obj = *slot.object;
+  obj.order_ = nextOrder_++;
+  obj.loading_ = true;
+  obj.activeSelf_ = activeSelf;
+  ++liveObjects_;
+  attach(obj, parent);
+  obj.activeInHierarchy_ = activeSelf && (!parent || parent->activeInHierarchy_);
+  indexAdd(byName_, obj.name_, &obj);
+  indexAdd(byTag_, obj.tag_, &obj);
+  return obj;
+}
+
+void World::attach(GameObject& obj, GameObject* parent) {
+  if (parent) {
+    obj.transform_.parent_ = parent->id_;
+    parent->transform_.children_.push_back(obj.id_);
+  } else {
+    obj.transform_.parent_ = {};
+    rootIds_.push_back(obj.id_);
+  }
+}
+
+void World::detach(GameObject& obj) {
+  auto& list = obj.transform_.parent_.isNull() ? rootIds_
+                                               : get(obj.transform_.parent_)->transform_.children_;
+  auto it = std::find(list.begin(), list.end(), obj.id_);
+  if (it != list.end()) list.erase(it);
+  obj.transform_.parent_ = {};
+}
+
+Component& World::addComponent(GameObject& obj, std::unique_ptr<Component> c,
+                               const TypeInfo& type) {
+  std::uint32_t index;
+  if (!freeComponents_.empty()) {
+    index = freeComponents_.back();
+    freeComponents_.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(components_.size());
+    components_.emplace_back();
+  }
+  ComponentSlot& slot = components_[index];
+  Component& comp = *c;
+  comp.owner_ = &obj;
+  comp.type_ = &type;
+  comp.id_.index = index;
+  comp.id_.generation = slot.generation;
+  comp.phases_ = type.phases();
+  comp.createdFrame_ = engine_.time().frameCount();
+  comp.listIndex_ = static_cast<std::uint32_t>(order_.size());
+  slot.component = std::move(c);
+  order_.push_back(&comp);
+  obj.components_.push_back(&comp);
+  if (!obj.loading_ && obj.activeInHierarchy_) wakeComponent(comp);
+  return comp;
+}
+
+void World::wakeComponent(Component& c) {
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    pendingStart_.push_back(c.id_);
+    guarded(c, [&] { c.awake(); });
+  }
+  enableComponent(c);
+}
+
+void World::enableComponent(Component& c) {
+  if (c.enableCalled_ || !c.enabled_ || !c.awoken_ || !c.owner_->activeInHierarchy_) return;
+  c.enableCalled_ = true;
+  guarded(c, [&] { c.onEnable(); });
+}
+
+void World::disableComponent(Component& c) {
+  if (!c.enableCalled_) return;
+  c.enableCalled_ = false;
+  guarded(c, [&] { c.onDisable(); });
+}
+
+void World::wake(GameObject& root) {
+  root.loading_ = false;
+  if (root.activeInHierarchy_) {
+    for (std::size_t i = 0; i < root.components_.size(); ++i) wakeComponent(*root.components_[i]);
+    for (Module* m : modules_) m->objectActivated(root);
+  }
+  // Children by id: a component's wake-up may create or destroy objects.
+  const std::vector<ObjectId> children = root.transform_.children_;
+  for (ObjectId id : children)
+    if (GameObject* ch = get(id)) wake(*ch);
+}
+
+void World::propagateActive(GameObject& obj, bool parentActive) {
+  const bool now = parentActive && obj.activeSelf_;
+  if (now == obj.activeInHierarchy_) return;
+  obj.activeInHierarchy_ = now;
+  if (obj.loading_) {
+    for (ObjectId id : obj.transform_.children_)
+      if (GameObject* ch = get(id)) propagateActive(*ch, now);
+    return;
+  }
+  if (now) {
+    for (std::size_t i = 0; i < obj.components_.size(); ++i) wakeComponent(*obj.components_[i]);
+    for (Module* m : modules_) m->objectActivated(obj);
+  } else {
+    for (Component* c : obj.components_) {
+      disableComponent(*c);
+      if (c->routineCount_ > 0) engine_.scheduler().endRoutinesOf(*c);
+    }
+    for (Module* m : modules_) m->objectDeactivated(obj);
+  }
+  const std::vector<ObjectId> children = obj.transform_.children_;
+  for (ObjectId id : children)
+    if (GameObject* ch = get(id)) propagateActive(*ch, obj.activeInHierarchy_);
+}
+
+void World::destroy(GameObject& obj, float delay) {
+  if (delay > 0) {
+    timedDestroys_.push_back({obj.id_, engine_.time().time() + delay});
+    return;
+  }
+  if (obj.destroyQueued_) return;
+  obj.destroyQueued_ = true;
+  destroyQueue_.push_back(obj.id_);
+}
+
+void World::destroy(Component& c) {
+  componentDestroyQueue_.push_back(c.id_);
+}
+
+void World::destroyImmediate(GameObject& obj) {
+  // Leave the active hierarchy first, so disable callbacks see an intact tree.
+  if (obj.activeInHierarchy_) {
+    const bool self = obj.activeSelf_;
+    obj.activeSelf_ = false;
+    propagateActive(obj, false);
+    obj.activeSelf_ = self;
+  }
+  const ObjectId id = obj.id_;
+  const std::vector<ObjectId> children = obj.transform_.children_;
+  for (ObjectId ch : children)
+    if (GameObject* c = get(ch)) destroyImmediate(*c);
+  GameObject* self = get(id);
+  if (!self) return;  // a callback destroyed it already
+  releaseObject(*self);
+}
+
+void World::releaseObject(GameObject& obj) {
+  for (Component* c : obj.components_) {
+    if (c->awoken_) guarded(*c, [&] { c->onDestroy(); });
+    for (Module* m : modules_) m->componentDestroyed(*c);
+    if (c->routineCount_ > 0) engine_.scheduler().endRoutinesOf(*c);
+  }
+  for (Component* c : obj.components_) {
+    order_[c->listIndex_] = nullptr;
+    ++orderHoles_;
+    ComponentSlot& slot = components_[c->id_.index];
+    if (++slot.generation == 0) slot.generation = 1;
+    freeComponents_.push_back(c->id_.index);
+    slot.component.reset();
+  }
+  obj.components_.clear();
+  indexRemove(byName_, obj.name_, &obj);
+  indexRemove(byTag_, obj.tag_, &obj);
+  detach(obj);
+  ObjectSlot& slot = objects_[obj.id_.index];
+  if (++slot.generation == 0) slot.generation = 1;
+  freeObjects_.push_back(obj.id_.index);
+  --liveObjects_;
+  slot.object.reset();
+}
+
+void World::flushDestroys(double gameTime) {
+  if (!timedDestroys_.empty()) {
+    for (std::size_t i = 0; i < timedDestroys_.size();) {
+      if (timedDestroys_[i].due <= gameTime + 1e-9) {
+        if (GameObject* o = get(timedDestroys_[i].id)) destroy(*o);
+        timedDestroys_.erase(timedDestroys_.begin() + static_cast<long>(i));
+      } else {
+        ++i;
+      }
+    }
+  }
+  for (std::size_t i = 0; i < componentDestroyQueue_.size(); ++i) {
+    Component* c = get(componentDestroyQueue_[i]);
+    if (!c) continue;
+    GameObject& obj = *c->owner_;
+    disableComponent(*c);
+    if (c->awoken_) guarded(*c, [&] { c->onDestroy(); });
+    for (Module* m : modules_) m->componentDestroyed(*c);
+    if (c->routineCount_ > 0) engine_.scheduler().endRoutinesOf(*c);
+    obj.components_.erase(std::find(obj.components_.begin(), obj.components_.end(), c));
+    order_[c->listIndex_] = nullptr;
+    ++orderHoles_;
+    ComponentSlot& slot = components_[c->id_.index];
+    if (++slot.generation == 0) slot.generation = 1;
+    freeComponents_.push_back(c->id_.index);
+    slot.component.reset();
+  }
+  componentDestroyQueue_.clear();
+  // Index loop: destroy callbacks may queue more.
+  for (std::size_t i = 0; i < destroyQueue_.size(); ++i)
+    if (GameObject* o = get(destroyQueue_[i])) destroyImmediate(*o);
+  destroyQueue_.clear();
+  if (orderHoles_ > 64 && orderHoles_ * 4 > order_.size()) {
+    std::erase(order_, nullptr);
+    for (std::size_t i = 0; i < order_.size(); ++i)
+      order_[i]->listIndex_ = static_cast<std::uint32_t>(i);
+    orderHoles_ = 0;
+  }
+}
+
+void World::clearScene() {
+  const std::vector<ObjectId> roots = rootIds_;
+  for (ObjectId id : roots) {
+    GameObject* o = get(id);
+    if (o && !o->kept_) destroyImmediate(*o);
+  }
+  destroyQueue_.clear();
+  timedDestroys_.clear();
+  componentDestroyQueue_.clear();
+}
+
+void World::runPendingStarts() {
+  if (pendingStart_.empty()) return;
+  const std::uint64_t frame = engine_.time().frameCount();
+  startScratch_.swap(pendingStart_);
+  pendingStart_.clear();
+  for (std::size_t i = 0; i < startScratch_.size(); ++i) {
+    Component* c = get(startScratch_[i]);
+    if (!c || c->started_) continue;
+    // Components created during this frame start in the next one.
+    if (c->createdFrame_ >= frame || !c->enabled_ || !c->owner_->activeInHierarchy_) {
+      pendingStart_.push_back(startScratch_[i]);
+      continue;
+    }
+    c->started_ = true;
+    guarded(*c, [&] { c->start(); });
+  }
+  startScratch_.clear();
+}
+
+void World::runPhase(PhaseBits phase) {
+  const std::size_t n = order_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = order_[i];
+    if (!c || !(c->phases_ & phase) || !c->started_ || !c->enabled_ ||
+        !c->owner_->activeInHierarchy_)
+      continue;
+    try {
+      switch (phase) {
+        case kPhaseFixedUpdate:
+          c->fixedUpdate();
+          break;
+        case kPhaseUpdate:
+          c->update();
+          break;
+        case kPhaseLateUpdate:
+          c->lateUpdate();
+          break;
+        case kPhaseGui:
+          c->onGUI();
+          break;
+      }
+    } catch (const std::exception& e) {
+      logException(*c, e.what());
+    } catch (...) {
+      logException(*c, "unknown exception");
+    }
+  }
+}
+
+void World::logException(Component& c, const char* what) {
+  engine_.log().error(fmt::format("{}: {}", c.describeSelf(), what));
+}
+
+void World::indexAdd(Index& index, const std::string& key, GameObject* obj) {
+  auto& list = index[key];
+  auto it = std::lower_bound(list.begin(), list.end(), obj,
+                             [](GameObject* a, GameObject* b) { return a->order_ < b->order_; });
+  list.insert(it, obj);
+}
+
+void World::indexRemove(Index& index, const std::string& key, GameObject* obj) {
+  auto found = index.find(key);
+  if (found == index.end()) return;
+  auto& list = found->second;
+  auto it = std::lower_bound(list.begin(), list.end(), obj,
+                             [](GameObject* a, GameObject* b) { return a->order_ < b->order_; });
+  if (it != list.end() && *it == obj) list.erase(it);
+  if (list.empty()) index.erase(found);
+}
+
+GameObject* World::firstActive(const Index& index, std::string_view key) {
+  auto it = index.find(key);
+  if (it == index.end()) return nullptr;
+  for (GameObject* o : it->second)
+    if (o->activeInHierarchy_) return o;
+  return nullptr;
+}
+
+GameObject* World::find(std::string_view name) const {
+  return firstActive(byName_, name);
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+  return firstActive(byTag_, tag);
+}
+
+std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  auto it = byTag_.find(tag);
+  if (it == byTag_.end()) return out;
+  for (GameObject* o : it->second)
+    if (o->activeInHierarchy_) out.push_back(o);
+  return out;
+}
+
+GameObject* World::findPath(std::string_view path) const {
+  if (path.empty() || path[0] != '/') return nullptr;
+  path.remove_prefix(1);
+  const auto slash = path.find('/');
+  const std::string_view first = path.substr(0, slash);
+  for (ObjectId id : rootIds_) {
+    GameObject* o = get(id);
+    if (o && o->name_ == first) {
+      if (slash == std::string_view::npos) return o;
+      return o->transform_.find(path.substr(slash + 1));
+    }
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> World::roots() const {
+  std::vector<GameObject*> out;
+  for (ObjectId id : rootIds_)
+    if (GameObject* o = get(id)) out.push_back(o);
+  return out;
+}
+
+}  // namespace engine

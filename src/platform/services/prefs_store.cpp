@@ -1,0 +1,291 @@
+#include "platform/services/prefs_store.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <fmt/format.h>
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kMemoryPath = ":memory:";
+// SQLite keeps these beside a database; they travel with it so a stale journal never replays
+// into the fresh file.
+constexpr std::array<const char*, 3> kCompanions = {"-journal", "-wal", "-shm"};
+
+bool isDamage(int rc) {
+  return (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT;
+}
+
+std::string columnText(sqlite3_stmt* stmt, int column) {
+  auto text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+  return text ? std::string(text, sqlite3_column_bytes(stmt, column)) : std::string();
+}
+
+// Steps `sql` to completion, handing each row to `row`; returns the final SQLite code.
+template <typename Row>
+int query(sqlite3* db, const char* sql, Row&& row) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+  while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+    rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) row(stmt);
+  }
+  sqlite3_finalize(stmt);
+  return rc;
+}
+
+int exec(sqlite3* db, const char* sql) {
+  return query(db, sql, [](sqlite3_stmt*) {});
+}
+
+bool occupied(const std::string& path) {
+  std::error_code ec;
+  // An unreadable entry counts as taken: never risk clobbering it.
+  return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+}
+
+// Renames a damaged file (and its companions) to the first unused "<path>.corrupt-N".
+bool moveAside(const std::string& path, std::string& aside, std::string& error) {
+  for (int n = 1; n <= 10000; ++n) {
+    std::string candidate = fmt::format("{}.corrupt-{}", path, n);
+    bool taken = occupied(candidate);
+    for (const char* suffix : kCompanions) taken = taken || occupied(candidate + suffix);
+    if (taken) continue;
+
+    std::error_code ec;
+    fs::rename(path, candidate, ec);
+    for (const char* suffix : kCompanions) {
+      if (!ec && occupied(path + suffix)) fs::rename(path + suffix, candidate + suffix, ec);
+    }
+    if (ec) {
+      error = fmt::format("{}: cannot move damaged file to {}: {}", path, candidate, ec.message());
+      return false;
+    }
+    aside = candidate;
+    return true;
+  }
+  error = fmt::format("{}: cannot move damaged file aside: no free name", path);
+  return false;
+}
+
+}  // namespace
+
+void PrefsStore::DbClose::operator()(sqlite3* db) const {
+  sqlite3_close(db);
+}
+void PrefsStore::StmtFinalize::operator()(sqlite3_stmt* stmt) const {
+  sqlite3_finalize(stmt);
+}
+
+PrefsStore::PrefsStore(std::string path, PrefsEvents events) noexcept
+    : path_(std::move(path)), events_(std::move(events)) {}
+
+PrefsStore::~PrefsStore() = default;
+
+std::unique_ptr<PrefsStore> PrefsStore::open(const std::string& path, PrefsEvents events,
+                                             std::string& error) {
+  if (path.empty()) {
+    error = "prefs path is empty";
+    return nullptr;
+  }
+  if (path != kMemoryPath) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+      error = fmt::format("{}: is a directory", path);
+      return nullptr;
+    }
+    fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty() && !fs::is_directory(parent, ec)) {
+      fs::create_directories(parent, ec);
+      if (ec) {
+        error = fmt::format("{}: cannot create {}: {}", path, parent.string(), ec.message());
+        return nullptr;
+      }
+    }
+  }
+
+  std::unique_ptr<PrefsStore> store(new PrefsStore(path, std::move(events)));
+  std::string reason;
+  OpenResult result = store->connect(reason);
+  if (result == OpenResult::Damaged && path != kMemoryPath) {
+    store->disconnect();
+    std::string aside;
+    if (!moveAside(path, aside, error)) return nullptr;
+    store->notice(fmt::format("prefs file {} was unreadable ({}); moved it to {} and started empty",
+                              path, reason, aside));
+    result = store->connect(reason);
+  }
+  if (result != OpenResult::Ok) {
+    error = fmt::format("{}: {}", path, reason);
+    return nullptr;
+  }
+  return store;
+}
+
+void PrefsStore::disconnect() {
+  upsert_.reset();
+  erase_.reset();
+  clear_.reset();
+  db_.reset();
+  values_.clear();
+}
+
+PrefsStore::OpenResult PrefsStore::connect(std::string& reason) {
+  sqlite3* raw = nullptr;
+  int rc =
+      sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  db_.reset(raw);  // A failed open still hands back a handle to close.
+  if (rc != SQLITE_OK) {
+    reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+    return OpenResult::Failed;
+  }
+  sqlite3* db = db_.get();
+  auto failure = [&](int code) {
+    reason = sqlite3_errmsg(db);
+    return isDamage(code) ? OpenResult::Damaged : OpenResult::Failed;
+  };
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    reason = "file is read-only";
+    return OpenResult::Failed;
+  }
+  sqlite3_busy_timeout(db, 2000);
+
+  std::string verdict;
+  rc = query(db, "PRAGMA integrity_check", [&](sqlite3_stmt* s) {
+    if (verdict.empty()) verdict = columnText(s, 0);
+  });
+  if (rc != SQLITE_DONE) return failure(rc);
+  if (verdict != "ok") {
+    reason = "integrity check failed: " + verdict;
+    return OpenResult::Damaged;
+  }
+
+  std::vector<std::string> columns;
+  rc = query(db, "PRAGMA table_info(prefs)", [&](sqlite3_stmt* s) {
+    columns.push_back(fmt::format("{} {} {} {}", columnText(s, 1), columnText(s, 2),
+                                  sqlite3_column_int(s, 3), sqlite3_column_int(s, 5)));
+  });
+  if (rc != SQLITE_DONE) return failure(rc);
+  if (columns.empty()) {
+    rc = exec(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)");
+    if (rc != SQLITE_DONE) return failure(rc);
+  } else if (columns != std::vector<std::string>{"key TEXT 0 1", "value INTEGER 1 0"}) {
+    reason = "prefs table has the wrong shape";
+    return OpenResult::Damaged;
+  }
+
+  bool wellTyped = true;
+  rc = query(db, "SELECT key, value FROM prefs", [&](sqlite3_stmt* s) {
+    sqlite3_int64 value = sqlite3_column_int64(s, 1);
+    wellTyped = wellTyped && sqlite3_column_type(s, 1) == SQLITE_INTEGER && value >= INT_MIN &&
+                value <= INT_MAX;
+    values_.emplace(columnText(s, 0), static_cast<int>(value));
+  });
+  if (rc != SQLITE_DONE) return failure(rc);
+  if (!wellTyped) {
+    reason = "prefs holds a value that is not a 32-bit integer";
+    return OpenResult::Damaged;
+  }
+
+  rc = exec(db, "PRAGMA synchronous=FULL");
+  if (rc != SQLITE_DONE) return failure(rc);
+  auto prepare = [&](const char* sql, Stmt& out) {
+    sqlite3_stmt* stmt = nullptr;
+    int code = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    out.reset(stmt);
+    return code;
+  };
+  for (auto [sql, stmt] : {std::pair{"INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                                     "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                                     &upsert_},
+                           std::pair{"DELETE FROM prefs WHERE key = ?1", &erase_},
+                           std::pair{"DELETE FROM prefs", &clear_}}) {
+    rc = prepare(sql, *stmt);
+    if (rc != SQLITE_OK) return failure(rc);
+  }
+  return OpenResult::Ok;
+}
+
+std::string PrefsStore::defaultPath(std::string_view appName) {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  fs::path base;
+  // The XDG base-directory convention says to ignore a relative XDG_DATA_HOME.
+  if (xdg && *xdg && fs::path(xdg).is_absolute()) {
+    base = xdg;
+  } else if (home && *home) {
+    base = fs::path(home) / ".local" / "share";
+  } else {
+    return "./prefs.sqlite";
+  }
+  return (base / appName / "prefs.sqlite").string();
+}
+
+int PrefsStore::getInt(std::string_view key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? 0 : it->second;
+}
+
+bool PrefsStore::hasKey(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
+
+// Runs a write statement with `key` bound first; returns SQLite's message, empty on success.
+std::string PrefsStore::commit(sqlite3_stmt* stmt, std::string_view key) {
+  // An empty view may carry a null pointer, which SQLite would bind as NULL instead of "".
+  sqlite3_bind_text(stmt, 1, key.empty() ? "" : key.data(), static_cast<int>(key.size()),
+                    SQLITE_STATIC);
+  int rc = sqlite3_step(stmt);
+  std::string message = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db_.get());
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  return message;
+}
+
+void PrefsStore::notice(const std::string& text) const {
+  if (events_.onNotice) events_.onNotice(text);
+}
+
+void PrefsStore::setInt(std::string_view key, int value) {
+  sqlite3_bind_int(upsert_.get(), 2, value);
+  if (auto failed = commit(upsert_.get(), key); !failed.empty()) {
+    notice(fmt::format("prefs: could not write '{}' to {}: {}", key, path_, failed));
+  }
+  auto it = values_.find(key);
+  if (it != values_.end()) {
+    it->second = value;
+  } else {
+    values_.emplace(std::string(key), value);
+  }
+  if (events_.onWrite) events_.onWrite(std::string(key), value);
+}
+
+void PrefsStore::deleteKey(std::string_view key) {
+  if (auto failed = commit(erase_.get(), key); !failed.empty()) {
+    notice(fmt::format("prefs: could not delete '{}' from {}: {}", key, path_, failed));
+  }
+  if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+  if (events_.onDelete) events_.onDelete(std::string(key));
+}
+
+void PrefsStore::deleteAll() {
+  int rc = sqlite3_step(clear_.get());
+  if (rc != SQLITE_DONE) {
+    notice(fmt::format("prefs: could not clear {}: {}", path_, sqlite3_errmsg(db_.get())));
+  }
+  sqlite3_reset(clear_.get());
+  values_.clear();
+  if (events_.onClear) events_.onClear();
+}
+
+}  // namespace engine

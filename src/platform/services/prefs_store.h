@@ -1,0 +1,80 @@
+#pragma once
+// Integer preferences kept in a SQLite file, mirrored in memory so reads never touch the disk.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+/// Callbacks fired after each change is committed; any may be empty.
+struct PrefsEvents {
+  std::function<void(const std::string& key, int value)> onWrite;
+  std::function<void(const std::string& key)> onDelete;
+  std::function<void()> onClear;
+  std::function<void(const std::string& notice)> onNotice;
+};
+
+class PrefsStore {
+ public:
+  /// Opens or creates the store at `path` (":memory:" keeps nothing); null with `error` on failure.
+  static std::unique_ptr<PrefsStore> open(const std::string& path, PrefsEvents events,
+                                          std::string& error);
+  /// The per-user location: $XDG_DATA_HOME or ~/.local/share, then <appName>/prefs.sqlite.
+  static std::string defaultPath(std::string_view appName);
+
+  PrefsStore(const PrefsStore&) = delete;
+  PrefsStore& operator=(const PrefsStore&) = delete;
+  ~PrefsStore();
+
+  /// The stored value, or 0 when the key is absent.
+  int getInt(std::string_view key) const;
+  /// True when the key has a stored value.
+  bool hasKey(std::string_view key) const;
+  /// Stores a value, committed before returning.
+  void setInt(std::string_view key, int value);
+  /// Removes one key, committed before returning.
+  void deleteKey(std::string_view key);
+  /// Removes every key, committed before returning.
+  void deleteAll();
+  /// The file this store writes to.
+  const std::string& path() const { return path_; }
+
+ private:
+  struct DbClose {
+    void operator()(sqlite3* db) const;
+  };
+  struct StmtFinalize {
+    void operator()(sqlite3_stmt* stmt) const;
+  };
+  using Db = std::unique_ptr<sqlite3, DbClose>;
+  using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalize>;
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+
+  enum class OpenResult { Ok, Damaged, Failed };
+
+  PrefsStore(std::string path, PrefsEvents events) noexcept;
+  OpenResult connect(std::string& reason);
+  void disconnect();
+  std::string commit(sqlite3_stmt* stmt, std::string_view key);
+  void notice(const std::string& text) const;
+
+  std::string path_;
+  PrefsEvents events_;
+  std::unordered_map<std::string, int, KeyHash, std::equal_to<>> values_;
+  // Declared before the statements so they are finalized first.
+  Db db_;
+  Stmt upsert_;
+  Stmt erase_;
+  Stmt clear_;
+};
+
+}  // namespace engine
