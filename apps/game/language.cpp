@@ -3,6 +3,14 @@
 
 namespace play {
 
-void addGameLanguage(Language&) {}
+void addInputLanguage(Language& language);  // commands_input.cpp
+void addUiLanguage(Language& language);     // commands_ui.cpp
+void addAdsLanguage(Language& language);    // commands_ads.cpp
+
+void addGameLanguage(Language& language) {
+  addInputLanguage(language);
+  addUiLanguage(language);
+  addAdsLanguage(language);
+}
 
 }  // namespace play

@@ -1,0 +1,7 @@
+#include "platform/audio/install.h"
+
+namespace engine {
+
+void installAudio(Engine&) {}
+
+}  // namespace engine

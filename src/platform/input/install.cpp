@@ -1,0 +1,7 @@
+#include "platform/input/install.h"
+
+namespace engine {
+
+void installInput(Engine&) {}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "platform/physics/install.h"
+
+namespace engine {
+
+void installPhysics(Engine&) {}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "platform/render/install.h"
+
+namespace engine {
+
+void installRender(Engine&) {}
+
+}  // namespace engine

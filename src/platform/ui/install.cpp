@@ -1,0 +1,7 @@
+#include "platform/ui/install.h"
+
+namespace engine {
+
+void installUi(Engine&) {}
+
+}  // namespace engine
