@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "platform/packages/ads/ads.h"
+#include "toys/ui_toys.h"
+
 namespace toys {
 
 using engine::Engine;
@@ -64,10 +67,78 @@ void Switchboard::describe(engine::TypeBuilder<Switchboard>& t) {
       .method("keepMe", &Switchboard::keepMe);
 }
 
+void AdWatcher::awake() {
+  engine::Ref<AdWatcher> self(this);
+  rewardHandler_ = engine::RewardBasedVideoAd::instance().addRewardHandler(
+      [self](const engine::RewardBasedVideoAd&, const engine::Reward&) {
+        if (AdWatcher* w = self.get()) ++w->rewards;
+      });
+}
+
+void AdWatcher::onDestroy() {
+  if (engine::findAdsModule())
+    engine::RewardBasedVideoAd::instance().removeRewardHandler(rewardHandler_);
+}
+
+void AdWatcher::initialize() {
+  const auto& settings = Engine::current().settings();
+  engine::videoAds().initialize(settings.getString("ads.gameId"),
+                                settings.getBool("ads.testMode", true));
+  engine::mobileAds().initialize(settings.getString("ads.appId"));
+  banner_ = engine::BannerView("", engine::AdSize::smartBanner(), engine::AdPosition::Top);
+  banner_.loadAd(engine::AdRequest::Builder().build());
+}
+
+void AdWatcher::watchDefault() {
+  if (engine::videoAds().isReady()) engine::videoAds().show();
+}
+
+void AdWatcher::watchPlacement(std::string placement) {
+  engine::Ref<AdWatcher> self(this);
+  engine::videoAds().show(placement, {[self](engine::ShowResult r) {
+                            AdWatcher* w = self.get();
+                            if (!w) return;
+                            if (r == engine::ShowResult::Finished) ++w->finished;
+                            if (r == engine::ShowResult::Skipped) ++w->skipped;
+                            if (r == engine::ShowResult::Failed) ++w->failed;
+                          }});
+}
+
+void AdWatcher::watchRewarded() {
+  const auto rewarded = engine::RewardBasedVideoAd::instance();
+  if (rewarded.isLoaded())
+    rewarded.show();
+  else
+    rewarded.loadAd(engine::AdRequest::Builder().build(), "");
+}
+
+void AdWatcher::showBanner() {
+  banner_.show();
+}
+void AdWatcher::hideBanner() {
+  banner_.hide();
+}
+
+void AdWatcher::describe(engine::TypeBuilder<AdWatcher>& t) {
+  t.name("AdWatcher")
+      .state("finished", &AdWatcher::finished)
+      .state("skipped", &AdWatcher::skipped)
+      .state("failed", &AdWatcher::failed)
+      .state("rewards", &AdWatcher::rewards)
+      .method("initialize", &AdWatcher::initialize)
+      .method("watchDefault", &AdWatcher::watchDefault)
+      .method("watchPlacement", &AdWatcher::watchPlacement)
+      .method("watchRewarded", &AdWatcher::watchRewarded)
+      .method("showBanner", &AdWatcher::showBanner)
+      .method("hideBanner", &AdWatcher::hideBanner);
+}
+
 void registerToys(engine::TypeRegistry& types) {
   types.add<Spinner>();
   types.add<Ticker>();
   types.add<Switchboard>();
+  registerUiToys(types);
+  types.add<AdWatcher>();
 }
 
 }  // namespace toys

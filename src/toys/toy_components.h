@@ -1,10 +1,12 @@
 #pragma once
 // Small components that exercise the engine in its demo and tests: nothing of the game.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/engine.h"
 #include "platform/core/field_traits.h"
+#include "platform/packages/ads/banner_view.h"
 
 namespace toys {
 
@@ -37,6 +39,28 @@ class Switchboard : public engine::Component {
   void setTimeScale(float scale);
   void keepMe();
   static void describe(engine::TypeBuilder<Switchboard>& t);
+};
+
+/// Calls the ad services for scripts and counts what comes back.
+class AdWatcher : public engine::Component {
+ public:
+  int finished = 0;
+  int skipped = 0;
+  int failed = 0;
+  int rewards = 0;
+  void awake() override;
+  void onDestroy() override;
+  void initialize();
+  void watchDefault();
+  void watchPlacement(std::string placement);
+  void watchRewarded();
+  void showBanner();
+  void hideBanner();
+  static void describe(engine::TypeBuilder<AdWatcher>& t);
+
+ private:
+  std::uint64_t rewardHandler_ = 0;
+  engine::BannerView banner_;
 };
 
 /// Registers the toy components.

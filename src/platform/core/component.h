@@ -18,6 +18,8 @@ enum PhaseBits : std::uint32_t {
   kPhaseLateUpdate = 1u << 2,
   kPhaseGui = 1u << 3,
 };
+/// Number of callback phases above.
+inline constexpr int kPhaseCount = 4;
 
 class Component {
  public:
@@ -77,7 +79,7 @@ class Component {
   const TypeInfo* type_ = nullptr;
   ComponentId id_{};
   std::uint32_t phases_ = 0;
-  std::uint32_t listIndex_ = 0;
+  std::uint32_t phaseIndex_[kPhaseCount] = {};  // place in each phase list it is in
   std::uint64_t createdFrame_ = 0;
   std::uint32_t routineCount_ = 0;
   bool enabled_ = true;

@@ -31,11 +31,14 @@ Vec3 eulerFromQuat(const Quat& q) {
   // R = Ry * Rx * Rz: m[2][1] (row 1, column 2) is -sin(x).
   const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
   // glm is column-major: m[col][row].
-  const float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
-  float x = std::asin(sx);
+  // x from atan2 rather than asin: asin loses precision near +-90 degrees.
+  const float sx = -m[2][1];
+  const float cx = std::sqrt(m[2][0] * m[2][0] + m[2][2] * m[2][2]);
+  float x = std::atan2(sx, cx);
   float y = 0;
   float z = 0;
-  if (std::fabs(sx) < 0.9999f) {
+  // Fold only at a true lock: a wider band turns back into a visibly different rotation.
+  if (cx > 3e-4f) {
     y = std::atan2(m[2][0], m[2][2]);
     z = std::atan2(m[0][1], m[1][1]);
   } else {

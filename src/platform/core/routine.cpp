@@ -8,11 +8,6 @@
 
 namespace engine {
 
-namespace {
-// Scaled and real times are sums of frame times: allow for their rounding.
-constexpr double kTimeEpsilon = 1e-9;
-}  // namespace
-
 void Routine::promise_type::unhandled_exception() {
   try {
     throw;
@@ -71,10 +66,10 @@ void Scheduler::resumeFrame() {
     if (e.frame < frame) {
       switch (e.kind) {
         case WaitKind::Seconds:
-          due = t.time() - e.start + kTimeEpsilon >= e.amount;
+          due = t.time() - e.start + Time::slack(e.amount) >= e.amount;
           break;
         case WaitKind::Realtime:
-          due = t.realtimeSinceStartup() - e.start + kTimeEpsilon >= e.amount;
+          due = t.realtimeSinceStartup() - e.start + Time::slack(e.amount) >= e.amount;
           break;
         case WaitKind::NextFrame:
           due = true;
@@ -114,7 +109,7 @@ void Scheduler::resumeFrame() {
   for (Delayed& d : delayedScratch_) {
     Component* c = engine_.world().get(d.component);
     if (!c) continue;  // dropped with its object
-    if (d.frame < frame && t.time() + kTimeEpsilon >= d.due) {
+    if (d.frame < frame && t.time() + Time::slack(d.delay) >= d.due) {
       callMethod(*c, *d.method, {});
     } else {
       delayed_.push_back(d);
@@ -158,7 +153,8 @@ void Scheduler::endAll() {
 
 void Scheduler::addDelayed(ComponentId c, const MethodInfo* method, float delay) {
   const Time& t = engine_.time();
-  delayed_.push_back({c, method, t.time() + std::max(0.0f, delay), t.frameCount()});
+  delay = std::max(0.0f, delay);
+  delayed_.push_back({c, method, t.time() + delay, delay, t.frameCount()});
 }
 
 void WaitSeconds::await_suspend(RoutineHandle h) const {

@@ -89,6 +89,7 @@ class Scheduler {
     ComponentId component;
     const MethodInfo* method;
     double due;
+    double delay;
     std::uint64_t frame;
   };
   bool resumeOne(Entry& e);

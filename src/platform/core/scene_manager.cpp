@@ -68,7 +68,7 @@ bool SceneManager::loadNow(const std::string& name, int buildIndex,
                            std::vector<LoadError>& errors) {
   const ContentDef* def = content_.scene(name, errors);
   if (!def) return false;
-  engine_.scheduler().endAll();
+  // Destroying the scene ends its routines; those of kept objects go on.
   engine_.world().clearScene();
   current_ = name;
   currentIndex_ = buildIndex;

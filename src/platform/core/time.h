@@ -31,6 +31,10 @@ class Time {
   /// True while physics steps run.
   bool inFixedStep() const { return inFixedStep_; }
 
+  /// Slack for "has a wait of `seconds` passed": times are sums of float frame times and the
+  /// wait is a float, so both carry float rounding; far less than any frame.
+  static double slack(double seconds) { return 1e-6 * (1.0 + seconds); }
+
   /// Observes time-scale changes (the timeline records them).
   void setScaleListener(std::function<void(float)> l) { scaleListener_ = std::move(l); }
 

@@ -38,6 +38,7 @@ struct FieldInfo {
   const FieldCodec* codec = nullptr;
   std::function<void*(Component&)> address;
   bool sceneSettable = true;  // false: state visible to scripts but not set by scenes
+  bool required = false;      // a scene must give it a value (a mandatory link)
 };
 
 enum class MethodKind { NoArg, IntArg, FloatArg, StringArg, TimedStep };
@@ -153,6 +154,11 @@ class TypeBuilder {
       };
     }
     info_.methods_.push_back(std::move(m));
+    return *this;
+  }
+  /// Marks the field registered last as one every scene must set (a mandatory link).
+  TypeBuilder& required() {
+    info_.fields_.back().required = true;
     return *this;
   }
   /// A timed step: a routine started by name with one number of seconds.

@@ -84,9 +84,12 @@ Component& World::addComponent(GameObject& obj, std::unique_ptr<Component> c,
   comp.id_.generation = slot.generation;
   comp.phases_ = type.phases();
   comp.createdFrame_ = engine_.time().frameCount();
-  comp.listIndex_ = static_cast<std::uint32_t>(order_.size());
+  for (int p = 0; p < kPhaseCount; ++p) {
+    if (!(comp.phases_ & (1u << p))) continue;
+    comp.phaseIndex_[p] = static_cast<std::uint32_t>(phaseLists_[p].items.size());
+    phaseLists_[p].items.push_back(&comp);
+  }
   slot.component = std::move(c);
-  order_.push_back(&comp);
   obj.components_.push_back(&comp);
   if (!obj.loading_ && obj.activeInHierarchy_) wakeComponent(comp);
   return comp;
@@ -151,7 +154,7 @@ void World::propagateActive(GameObject& obj, bool parentActive) {
 
 void World::destroy(GameObject& obj, float delay) {
   if (delay > 0) {
-    timedDestroys_.push_back({obj.id_, engine_.time().time() + delay});
+    timedDestroys_.push_back({obj.id_, engine_.time().time() + delay, delay});
     return;
   }
   if (obj.destroyQueued_) return;
@@ -187,8 +190,7 @@ void World::releaseObject(GameObject& obj) {
     if (c->routineCount_ > 0) engine_.scheduler().endRoutinesOf(*c);
   }
   for (Component* c : obj.components_) {
-    order_[c->listIndex_] = nullptr;
-    ++orderHoles_;
+    unlist(*c);
     ComponentSlot& slot = components_[c->id_.index];
     if (++slot.generation == 0) slot.generation = 1;
     freeComponents_.push_back(c->id_.index);
@@ -208,7 +210,7 @@ void World::releaseObject(GameObject& obj) {
 void World::flushDestroys(double gameTime) {
   if (!timedDestroys_.empty()) {
     for (std::size_t i = 0; i < timedDestroys_.size();) {
-      if (timedDestroys_[i].due <= gameTime + 1e-9) {
+      if (timedDestroys_[i].due <= gameTime + Time::slack(timedDestroys_[i].delay)) {
         if (GameObject* o = get(timedDestroys_[i].id)) destroy(*o);
         timedDestroys_.erase(timedDestroys_.begin() + static_cast<long>(i));
       } else {
@@ -225,8 +227,7 @@ void World::flushDestroys(double gameTime) {
     for (Module* m : modules_) m->componentDestroyed(*c);
     if (c->routineCount_ > 0) engine_.scheduler().endRoutinesOf(*c);
     obj.components_.erase(std::find(obj.components_.begin(), obj.components_.end(), c));
-    order_[c->listIndex_] = nullptr;
-    ++orderHoles_;
+    unlist(*c);
     ComponentSlot& slot = components_[c->id_.index];
     if (++slot.generation == 0) slot.generation = 1;
     freeComponents_.push_back(c->id_.index);
@@ -237,11 +238,21 @@ void World::flushDestroys(double gameTime) {
   for (std::size_t i = 0; i < destroyQueue_.size(); ++i)
     if (GameObject* o = get(destroyQueue_[i])) destroyImmediate(*o);
   destroyQueue_.clear();
-  if (orderHoles_ > 64 && orderHoles_ * 4 > order_.size()) {
-    std::erase(order_, nullptr);
-    for (std::size_t i = 0; i < order_.size(); ++i)
-      order_[i]->listIndex_ = static_cast<std::uint32_t>(i);
-    orderHoles_ = 0;
+  for (int p = 0; p < kPhaseCount; ++p) {
+    PhaseList& list = phaseLists_[p];
+    if (list.holes <= 64 || list.holes * 4 <= list.items.size()) continue;
+    std::erase(list.items, nullptr);
+    for (std::size_t i = 0; i < list.items.size(); ++i)
+      list.items[i]->phaseIndex_[p] = static_cast<std::uint32_t>(i);
+    list.holes = 0;
+  }
+}
+
+void World::unlist(Component& c) {
+  for (int p = 0; p < kPhaseCount; ++p) {
+    if (!(c.phases_ & (1u << p))) continue;
+    phaseLists_[p].items[c.phaseIndex_[p]] = nullptr;
+    ++phaseLists_[p].holes;
   }
 }
 
@@ -251,9 +262,8 @@ void World::clearScene() {
     GameObject* o = get(id);
     if (o && !o->kept_) destroyImmediate(*o);
   }
-  destroyQueue_.clear();
-  timedDestroys_.clear();
-  componentDestroyQueue_.clear();
+  // Entries of the destroyed objects read null later; a kept object's stay due.
+  std::erase_if(timedDestroys_, [this](const TimedDestroy& t) { return !get(t.id); });
 }
 
 void World::runPendingStarts() {
@@ -275,33 +285,33 @@ void World::runPendingStarts() {
   startScratch_.clear();
 }
 
-void World::runPhase(PhaseBits phase) {
-  const std::size_t n = order_.size();
+template <class Call>
+void World::runList(PhaseList& list, Call call) {
+  // Over the count at entry: components added now wait for their start.
+  const std::size_t n = list.items.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = order_[i];
-    if (!c || !(c->phases_ & phase) || !c->started_ || !c->enabled_ ||
-        !c->owner_->activeInHierarchy_)
-      continue;
+    Component* c = list.items[i];
+    if (!c || !c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy_) continue;
     try {
-      switch (phase) {
-        case kPhaseFixedUpdate:
-          c->fixedUpdate();
-          break;
-        case kPhaseUpdate:
-          c->update();
-          break;
-        case kPhaseLateUpdate:
-          c->lateUpdate();
-          break;
-        case kPhaseGui:
-          c->onGUI();
-          break;
-      }
+      call(*c);
     } catch (const std::exception& e) {
       logException(*c, e.what());
     } catch (...) {
       logException(*c, "unknown exception");
     }
+  }
+}
+
+void World::runPhase(PhaseBits phase) {
+  switch (phase) {
+    case kPhaseFixedUpdate:
+      return runList(phaseLists_[0], [](Component& c) { c.fixedUpdate(); });
+    case kPhaseUpdate:
+      return runList(phaseLists_[1], [](Component& c) { c.update(); });
+    case kPhaseLateUpdate:
+      return runList(phaseLists_[2], [](Component& c) { c.lateUpdate(); });
+    case kPhaseGui:
+      return runList(phaseLists_[3], [](Component& c) { c.onGUI(); });
   }
 }
 

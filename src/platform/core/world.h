@@ -143,8 +143,16 @@ class World {
   std::vector<std::uint32_t> freeObjects_;
   std::vector<ComponentSlot> components_;
   std::vector<std::uint32_t> freeComponents_;
-  std::vector<Component*> order_;  // creation order; null where destroyed
-  std::size_t orderHoles_ = 0;
+  // Per phase, the components whose type overrides it, in creation order; null where destroyed.
+  // A frame walks only these, not every component once per phase.
+  struct PhaseList {
+    std::vector<Component*> items;
+    std::size_t holes = 0;
+  };
+  PhaseList phaseLists_[kPhaseCount];
+  void unlist(Component& c);
+  template <class Call>
+  void runList(PhaseList& list, Call call);
   std::vector<ComponentId> pendingStart_;
   std::vector<ComponentId> startScratch_;
   std::vector<ObjectId> rootIds_;
@@ -155,6 +163,7 @@ class World {
   struct TimedDestroy {
     ObjectId id;
     double due;
+    double delay;
   };
   std::vector<TimedDestroy> timedDestroys_;
   std::vector<Module*> modules_;

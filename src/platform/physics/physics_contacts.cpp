@@ -1,0 +1,225 @@
+// Contact events: which collider pairs touch after a step, compared with the step before,
+// delivered in a fixed order to the components of both sides.
+
+#include <algorithm>
+
+#include "platform/physics/bullet_convert.h"
+#include "platform/physics/character_controller.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+
+namespace engine {
+
+namespace {
+bool isCompound(const btCollisionObject* o) {
+  return o->getCollisionShape()->getShapeType() == COMPOUND_SHAPE_PROXYTYPE;
+}
+}  // namespace
+
+ColliderProxy* PhysicsWorld::colliderOf(const btCollisionObject* obj, int childIndex) const {
+  if (obj->getUserIndex() == kColliderProxy) return static_cast<ColliderProxy*>(obj->getUserPointer());
+  if (obj->getUserIndex() != kBodyProxy) return nullptr;
+  const auto* b = static_cast<const BodyProxy*>(obj->getUserPointer());
+  if (b->compound && obj->getCollisionShape() == b->compound.get())
+    return childIndex >= 0 && childIndex < static_cast<int>(b->members.size()) ? b->members[childIndex]
+                                                                                : nullptr;
+  return b->members.empty() ? nullptr : b->members.front();
+}
+
+PhysicsWorld::Side PhysicsWorld::sideOf(const ColliderProxy& p, bool withVelocity) const {
+  Side s;
+  s.collider = p.id;
+  s.object = p.object;
+  if (p.body) {
+    s.body = p.body->id;
+    s.bodyObject = p.body->object;
+  }
+  if (!withVelocity) return s;
+  if (p.character) {
+    if (auto* cc = static_cast<CharacterController*>(engine_.world().get(p.id))) s.velocity = cc->velocity_;
+  } else if (p.body) {
+    // Dynamic bodies: the velocity they came in with, not the one the solver left them.
+    s.velocity = p.body->kinematic ? toVec3(p.body->body->getLinearVelocity())
+                                   : p.body->preStepVelocity;
+  }
+  return s;
+}
+
+void PhysicsWorld::addTouch(ColliderProxy* a, ColliderProxy* b, const btPersistentManifold* m) {
+  if (a == b) return;
+  const bool trigger = a->trigger || b->trigger;
+  // Events need a body on one side; collisions need a dynamic one.
+  if (trigger ? !(a->hasBody() || b->hasBody()) : !(a->dynamic() || b->dynamic())) return;
+  if (a->serial > b->serial) std::swap(a, b);
+  touches_.push_back({(std::uint64_t(a->serial) << 32) | b->serial, a, b, trigger, m});
+}
+
+void PhysicsWorld::gatherContacts() {
+  touches_.clear();
+  points_.clear();
+  for (auto& list : events_) list.clear();
+  const int n = dispatcher_->getNumManifolds();
+  for (int i = 0; i < n; ++i) {
+    const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    const int count = m->getNumContacts();
+    if (count == 0) continue;
+    const btCollisionObject* o0 = m->getBody0();
+    const btCollisionObject* o1 = m->getBody1();
+    if (!isCompound(o0) && !isCompound(o1)) {
+      ColliderProxy* a = colliderOf(o0, -1);
+      ColliderProxy* b = colliderOf(o1, -1);
+      if (!a || !b) continue;
+      if (a->trigger || b->trigger) {
+        // A trigger needs overlap, not just nearness.
+        bool overlap = false;
+        for (int j = 0; j < count && !overlap; ++j) overlap = m->getContactPoint(j).getDistance() <= 0;
+        if (!overlap) continue;
+      }
+      addTouch(a, b, m);
+      continue;
+    }
+    // A compound: each point names the member it touches.
+    for (int j = 0; j < count; ++j) {
+      const btManifoldPoint& pt = m->getContactPoint(j);
+      ColliderProxy* a = colliderOf(o0, pt.m_index0);
+      ColliderProxy* b = colliderOf(o1, pt.m_index1);
+      if (!a || !b) continue;
+      if ((a->trigger || b->trigger) && pt.getDistance() > 0) continue;
+      addTouch(a, b, m);
+    }
+  }
+  std::sort(touches_.begin(), touches_.end(),
+            [](const Touch& x, const Touch& y) { return x.key < y.key; });
+  touches_.erase(std::unique(touches_.begin(), touches_.end(),
+                             [](const Touch& x, const Touch& y) { return x.key == y.key; }),
+                 touches_.end());
+
+  // Merge with the pairs of the step before: new ones enter, old ones exit, kept triggers stay.
+  nextKnown_.clear();
+  std::size_t i = 0, j = 0;
+  while (i < touches_.size() || j < known_.size()) {
+    if (j == known_.size() || (i < touches_.size() && touches_[i].key < known_[j].key)) {
+      const Touch& t = touches_[i++];
+      Event e{sideOf(*t.a, !t.trigger), sideOf(*t.b, !t.trigger)};
+      if (t.trigger) {
+        events_[kTriggerEnter].push_back(e);
+        events_[kTriggerStay].push_back(e);
+      } else {
+        collectPoints(t, e);
+        events_[kCollisionEnter].push_back(e);
+      }
+      nextKnown_.push_back({t.key, t.trigger, sideOf(*t.a, false), sideOf(*t.b, false)});
+    } else if (i == touches_.size() || known_[j].key < touches_[i].key) {
+      const Known& k = known_[j++];
+      events_[k.trigger ? kTriggerExit : kCollisionExit].push_back({k.a, k.b});
+    } else {
+      const Touch& t = touches_[i++];
+      const Known& k = known_[j++];
+      Event e{sideOf(*t.a, false), sideOf(*t.b, false)};
+      if (t.trigger != k.trigger) {
+        // The pair changed kind: the old one ends silently, the new one begins.
+        if (!t.trigger) {
+          e = {sideOf(*t.a, true), sideOf(*t.b, true)};
+          collectPoints(t, e);
+          events_[kCollisionEnter].push_back(e);
+        } else {
+          events_[kTriggerEnter].push_back(e);
+        }
+      }
+      if (t.trigger) events_[kTriggerStay].push_back(e);
+      nextKnown_.push_back({t.key, t.trigger, sideOf(*t.a, false), sideOf(*t.b, false)});
+    }
+  }
+  known_.swap(nextKnown_);
+}
+
+void PhysicsWorld::collectPoints(const Touch& t, Event& e) {
+  e.firstPoint = static_cast<std::uint32_t>(points_.size());
+  const btPersistentManifold* m = t.manifold;
+  const bool compound = isCompound(m->getBody0()) || isCompound(m->getBody1());
+  for (int j = 0; j < m->getNumContacts(); ++j) {
+    const btManifoldPoint& pt = m->getContactPoint(j);
+    const ColliderProxy* p0 = compound ? colliderOf(m->getBody0(), pt.m_index0) : colliderOf(m->getBody0(), -1);
+    const ColliderProxy* p1 = compound ? colliderOf(m->getBody1(), pt.m_index1) : colliderOf(m->getBody1(), -1);
+    // Bullet's normal points from body 1 toward body 0.
+    if (p0 == t.a && p1 == t.b)
+      points_.push_back({pt.getPositionWorldOnA(), pt.getPositionWorldOnB(), pt.m_normalWorldOnB,
+                         pt.getDistance()});
+    else if (p0 == t.b && p1 == t.a)
+      points_.push_back({pt.getPositionWorldOnB(), pt.getPositionWorldOnA(), -pt.m_normalWorldOnB,
+                         pt.getDistance()});
+  }
+  e.pointCount = static_cast<std::uint32_t>(points_.size()) - e.firstPoint;
+}
+
+void PhysicsWorld::deliverContacts() {
+  for (int list = kCollisionEnter; list <= kTriggerExit; ++list) {
+    // By index: a callback may not add events, but it may destroy what they name.
+    for (std::size_t i = 0; i < events_[list].size(); ++i) {
+      const Event e = events_[list][i];
+      deliver(EventList(list), e, e.a, e.b, false);
+      deliver(EventList(list), e, e.b, e.a, true);
+    }
+  }
+}
+
+void PhysicsWorld::deliver(EventList list, const Event& e, const Side& self, const Side& other,
+                           bool flipped) {
+  World& w = engine_.world();
+  // A collider's own object hears first, then the body it belongs to.
+  const ObjectId receivers[2] = {self.object,
+                                 self.bodyObject == self.object ? ObjectId{} : self.bodyObject};
+  for (ObjectId rid : receivers) {
+    if (rid.isNull()) continue;
+    // Anything switched off earlier in this delivery drops the events still to come.
+    auto* selfC = static_cast<Collider*>(w.get(self.collider));
+    auto* otherC = static_cast<Collider*>(w.get(other.collider));
+    if (!selfC || !otherC || !selfC->isActiveAndEnabled() || !otherC->isActiveAndEnabled()) return;
+    GameObject* r = w.get(rid);
+    if (!r || !r->activeInHierarchy()) continue;
+    switch (list) {
+      case kTriggerEnter:
+        w.dispatch(*r, [&](Component& c) { c.onTriggerEnter(*otherC); });
+        break;
+      case kTriggerStay:
+        w.dispatch(*r, [&](Component& c) { c.onTriggerStay(*otherC); });
+        break;
+      case kTriggerExit:
+        w.dispatch(*r, [&](Component& c) { c.onTriggerExit(*otherC); });
+        break;
+      case kCollisionEnter:
+      case kCollisionExit: {
+        scratch_.collider = otherC;
+        scratch_.gameObject = &otherC->gameObject();
+        scratch_.rigidbody = other.body.isNull() ? nullptr : static_cast<Rigidbody*>(w.get(other.body));
+        scratch_.relativeVelocity = other.velocity - self.velocity;
+        scratch_.contacts.clear();
+        for (std::uint32_t k = 0; k < e.pointCount; ++k) {
+          const RawPoint& p = points_[e.firstPoint + k];
+          ContactPoint cp;
+          cp.point = toVec3((p.onA + p.onB) * 0.5f);
+          cp.normal = toVec3(flipped ? -p.normalOnB : p.normalOnB);
+          cp.separation = p.distance;
+          cp.thisCollider = selfC;
+          cp.otherCollider = otherC;
+          scratch_.contacts.push_back(cp);
+        }
+        if (list == kCollisionEnter)
+          w.dispatch(*r, [&](Component& c) { c.onCollisionEnter(scratch_); });
+        else
+          w.dispatch(*r, [&](Component& c) { c.onCollisionExit(scratch_); });
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+void PhysicsWorld::forgetPairs(std::uint32_t serial) {
+  std::erase_if(known_, [serial](const Known& k) {
+    return std::uint32_t(k.key >> 32) == serial || std::uint32_t(k.key) == serial;
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "platform/render/color.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+namespace engine {
+
+bool FieldTraits<Color>::fromJson(Color& v, const nlohmann::json& j, RefResolver&, std::string& e) {
+  if (!j.is_array() || (j.size() != 3 && j.size() != 4)) {
+    e = "expected a colour [r, g, b, a], got " + detail::jsonTypeName(j);
+    return false;
+  }
+  Color c(0, 0, 0, 1);
+  for (std::size_t i = 0; i < j.size(); ++i) {
+    if (!j[i].is_number() || !std::isfinite(j[i].get<double>())) {
+      e = "colour component " + std::to_string(i) + " is not a finite number";
+      return false;
+    }
+    c[static_cast<int>(i)] = j[i].get<float>();
+  }
+  v = c;
+  return true;
+}
+
+std::string FieldTraits<Color>::toText(const Color& v) {
+  return fmt::format("[{:g}, {:g}, {:g}, {:g}]", v.x, v.y, v.z, v.w);
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// Colours as four floats (red, green, blue, alpha), and how scenes write them.
+
+#include <glm/vec4.hpp>
+
+#include "platform/core/field_traits.h"
+
+namespace engine {
+
+/// Red, green, blue and alpha, each 0 to 1.
+using Color = glm::vec4;
+
+/// Scenes write a colour as [r, g, b, a] or [r, g, b] (alpha 1).
+template <>
+struct FieldTraits<Color> {
+  static std::string name() { return "color"; }
+  static bool fromJson(Color& v, const nlohmann::json& j, RefResolver&, std::string& e);
+  static Value toValue(const Color&) { return {}; }
+  static std::string toText(const Color& v);
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// One web request, run by libcurl on a worker thread and polled from the game thread.
+
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace engine {
+
+class WebRequest {
+ public:
+  /// Seconds allowed to connect and for the whole request.
+  struct Timeouts {
+    double connect = 5;
+    double total = 10;
+  };
+
+  WebRequest() = default;
+  /// Cancels a request still running; never waits for the network.
+  ~WebRequest();
+  WebRequest(const WebRequest&) = delete;
+  WebRequest& operator=(const WebRequest&) = delete;
+  WebRequest(WebRequest&& other) noexcept = default;
+  /// Cancels this request, if running, and takes over the other.
+  WebRequest& operator=(WebRequest&& other) noexcept;
+
+  /// Starts a GET of an http or https address, with the timeouts of the settings
+  /// "probe.connectTimeout" and "probe.timeout"; cancels a request still running. False when
+  /// the request is refused at once (then it is done, with an error).
+  bool start(const std::string& url);
+  /// The same with explicit timeouts.
+  bool start(const std::string& url, Timeouts timeouts);
+  /// Cancels a running request; it is done at once, with the error "cancelled".
+  void cancel();
+
+  /// True once started.
+  bool started() const { return state_ != nullptr; }
+  /// True once the request has ended, in success or failure.
+  bool isDone() const;
+  /// Body bytes received so far.
+  std::size_t bytes() const;
+  /// Why the request failed ("" while running or after success).
+  const std::string& error() const;
+  /// The HTTP status (0 when no response arrived).
+  long status() const;
+  /// The body received, once done (at most the first 1 MiB).
+  const std::string& text() const;
+
+  struct State;
+
+ private:
+  void release();
+  const State* finished() const;
+
+  std::shared_ptr<State> state_;
+  std::thread worker_;
+};
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#include "platform/ui/text.h"
+
+namespace engine {
+
+void Text::describe(TypeBuilder<Text>& t) {
+  t.name("Text").field("text", &Text::text);
+}
+
+}  // namespace engine

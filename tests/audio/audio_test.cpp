@@ -1,0 +1,105 @@
+// The global audio pause and sound sources: what is recorded and how long a clip plays.
+
+#include <gtest/gtest.h>
+
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/install.h"
+
+namespace engine {
+namespace {
+
+class AudioTest : public ::testing::Test {
+ protected:
+  AudioTest() { installAudio(e_); }
+  void seconds(float s) {
+    for (int i = 0, n = static_cast<int>(s * 60 + 0.5f); i < n; ++i) e_.frame(1.0f / 60);
+  }
+  std::vector<std::string> recorded(const std::string& kind) {
+    std::vector<std::string> out;
+    for (const auto& ev : e_.timeline().events())
+      if (ev.kind == kind) out.push_back(ev.text);
+    return out;
+  }
+  AudioSource& source(const std::string& name, const std::string& clip) {
+    AudioSource& s = e_.world().createObject(name).addComponent<AudioSource>();
+    s.clip.name = clip;
+    return s;
+  }
+  Engine e_;
+};
+
+TEST_F(AudioTest, ThePauseIsRecordedOnlyWhenItChanges) {
+  EXPECT_FALSE(audio().paused());
+  audio().setPaused(true);
+  audio().setPaused(true);
+  EXPECT_TRUE(audio().paused());
+  audio().setPaused(false);
+  audio().setPaused(false);
+  EXPECT_FALSE(audio().paused());
+  EXPECT_EQ(recorded("audio"), (std::vector<std::string>{"paused", "playing"}));
+}
+
+TEST_F(AudioTest, AClipPlaysForItsLengthAtItsPitchAndStandsStillWhilePaused) {
+  AudioSource& coin = source("coin", "coin");
+  coin.clipLength = 1;
+  coin.pitch = 2;  // twice as fast: half a second
+  coin.play();
+  EXPECT_TRUE(coin.isPlaying());
+  seconds(0.4f);
+  EXPECT_TRUE(coin.isPlaying());
+  audio().setPaused(true);
+  seconds(3);
+  EXPECT_TRUE(coin.isPlaying());
+  audio().setPaused(false);
+  seconds(0.2f);
+  EXPECT_FALSE(coin.isPlaying());
+  EXPECT_EQ(recorded("sound"), (std::vector<std::string>{"play coin on /coin pitch 2"}));
+}
+
+TEST_F(AudioTest, SourcesThatCannotPlayStaySilent) {
+  AudioSource& none = source("none", "");
+  none.play();
+  EXPECT_FALSE(none.isPlaying());
+  AudioSource& off = source("off", "crash");
+  off.setEnabled(false);
+  off.play();
+  EXPECT_FALSE(off.isPlaying());
+  AudioSource& hidden = source("hidden", "crash");
+  hidden.gameObject().setActive(false);
+  hidden.play();
+  EXPECT_TRUE(recorded("sound").empty());
+}
+
+TEST_F(AudioTest, OneShotsLoopsAndStopping) {
+  AudioSource& s = source("horn", "horn");
+  audio().setPaused(true);
+  s.playOneShot();
+  EXPECT_FALSE(s.isPlaying());
+  s.loop = true;
+  s.play();
+  seconds(5);
+  EXPECT_TRUE(s.isPlaying());
+  s.gameObject().setActive(false);
+  s.gameObject().setActive(true);
+  EXPECT_FALSE(s.isPlaying());  // disabling stops it
+  EXPECT_EQ(recorded("sound"), (std::vector<std::string>{"one shot horn on /horn (paused)",
+                                                         "play horn on /horn (paused)"}));
+}
+
+TEST_F(AudioTest, PlayOnAwakePlaysOnceWhenFirstEnabled) {
+  GameObject& o = e_.world().createObject("music");
+  o.setActive(false);
+  AudioSource& s = o.addComponent<AudioSource>();
+  s.clip.name = "theme";
+  s.playOnAwake = true;
+  EXPECT_TRUE(recorded("sound").empty());
+  o.setActive(true);
+  EXPECT_TRUE(s.isPlaying());
+  o.setActive(false);
+  o.setActive(true);
+  EXPECT_EQ(recorded("sound").size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,164 @@
+// The order of one frame's phases, and when new or newly active components first run.
+
+#include <gtest/gtest.h>
+
+#include "core/support/probes.h"
+
+namespace coretest {
+namespace {
+
+using engine::Engine;
+using engine::GameObject;
+using Trace = std::vector<std::string>;
+
+// Marks the module hooks in the trace, so component calls can be placed between them.
+class TraceModule : public engine::Module {
+ public:
+  void physicsStep(float) override { note("world.step"); }
+  void advanceTweens(float) override { note("world.tweens"); }
+  void render() override { note("world.render"); }
+  void endFrame() override { note("world.endFrame"); }
+};
+
+class FrameOrder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    trace().clear();
+    e_.types().add<Probe>();
+    e_.types().add<Waiter>();
+  }
+  Probe& probe(const std::string& name, bool active = true) {
+    GameObject& o = e_.world().createObject(name);
+    if (!active) o.setActive(false);
+    return o.addComponent<Probe>();
+  }
+  Engine e_;
+};
+
+TEST_F(FrameOrder, PhasesRunInContractOrder) {
+  e_.addModule(std::make_unique<TraceModule>());
+  Probe& a = probe("A");
+  Waiter& w = a.gameObject().addComponent<Waiter>();
+  w.nextFrame();  // begun before frame 1: resumes in frame 1
+  trace().clear();
+  e_.frame(0.04f);  // two physics steps
+  EXPECT_EQ(trace(), (Trace{"A.start@1", "A.fixed@1", "world.step@1", "A.fixed@1", "world.step@1",
+                            "A.update@1", "A.resumed@1", "world.tweens@1", "A.late@1",
+                            "world.render@1", "world.endFrame@1"}));
+}
+
+TEST_F(FrameOrder, RoutineWaitingForThePhysicsStepResumesAfterTheWorldStep) {
+  e_.addModule(std::make_unique<TraceModule>());
+  Probe& a = probe("A");
+  Waiter& w = a.gameObject().addComponent<Waiter>();
+  e_.frame(0.02f);
+  w.fixedStep();
+  trace().clear();
+  e_.frame(0.02f);
+  EXPECT_EQ(trace(), (Trace{"A.fixed@2", "world.step@2", "A.afterStep@2", "A.update@2",
+                            "world.tweens@2", "A.late@2", "world.render@2", "world.endFrame@2"}));
+}
+
+TEST_F(FrameOrder, DestroyWaitsForTheEndOfTheFrame) {
+  Probe& a = probe("A");
+  probe("B");
+  a.onUpdate = [this](Probe& self) { e_.world().destroy(self.gameObject()); };
+  e_.frame(0.02f);
+  // A still gets its late update, and B's, before it goes.
+  EXPECT_EQ(traceOf("A"), (Trace{"A.awake@0", "A.enable@0", "A.start@1", "A.fixed@1", "A.update@1",
+                                 "A.late@1", "A.disable@1", "A.destroy@1"}));
+  EXPECT_EQ(e_.world().find("A"), nullptr);
+  ASSERT_NE(e_.world().find("B"), nullptr);
+}
+
+TEST_F(FrameOrder, CreatedMidFrameStartsNextFrame) {
+  Probe& a = probe("A");
+  a.onUpdate = [this](Probe& self) {
+    self.onUpdate = nullptr;
+    e_.world().createObject("B").addComponent<Probe>();
+  };
+  e_.frame(0.02f);
+  e_.frame(0.02f);
+  EXPECT_EQ(traceOf("B"),
+            (Trace{"B.awake@1", "B.enable@1", "B.start@2", "B.fixed@2", "B.update@2", "B.late@2"}));
+}
+
+// A component on an inactive object (created in an earlier frame) is shown by A in one phase:
+// it starts at the beginning of the next phase that calls it, and runs from there on.
+struct ShownMidFrame {
+  const char* phase;
+  bool wokenBefore;  // added while active, then deactivated: awake already ran
+  Trace expected;
+};
+
+class ShownMidFrameTest : public FrameOrder, public ::testing::WithParamInterface<ShownMidFrame> {};
+
+TEST_P(ShownMidFrameTest, StartsAtTheNextPhase) {
+  const ShownMidFrame& p = GetParam();
+  Probe& a = probe("A");
+  GameObject& b = e_.world().createObject("B");
+  if (p.wokenBefore) {
+    b.addComponent<Probe>();
+    b.setActive(false);
+  } else {
+    b.setActive(false);
+    b.addComponent<Probe>();
+  }
+  auto show = [&b](Probe& self) {
+    self.onStart = self.onFixed = self.onUpdate = self.onLate = nullptr;
+    b.setActive(true);
+  };
+  const std::string phase = p.phase;
+  if (phase == "start") a.onStart = show;
+  if (phase == "fixed") a.onFixed = show;
+  if (phase == "update") a.onUpdate = show;
+  if (phase == "late") a.onLate = show;
+  trace().clear();
+  e_.frame(0.04f);  // two physics steps
+  EXPECT_EQ(traceOf("B"), p.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phases, ShownMidFrameTest,
+    ::testing::Values(ShownMidFrame{"start",
+                                    false,
+                                    {"B.awake@1", "B.enable@1", "B.start@1", "B.fixed@1",
+                                     "B.fixed@1", "B.update@1", "B.late@1"}},
+                      ShownMidFrame{"fixed",
+                                    false,
+                                    {"B.awake@1", "B.enable@1", "B.start@1", "B.fixed@1",
+                                     "B.update@1", "B.late@1"}},
+                      ShownMidFrame{
+                          "update", false, {"B.awake@1", "B.enable@1", "B.start@1", "B.late@1"}},
+                      ShownMidFrame{"update", true, {"B.enable@1", "B.start@1", "B.late@1"}},
+                      ShownMidFrame{"late", false, {"B.awake@1", "B.enable@1"}}),
+    [](const auto& info) {
+      return std::string(info.param.phase) + (info.param.wokenBefore ? "_woken" : "_fresh");
+    });
+
+TEST_F(FrameOrder, DisabledComponentStartsOnceEnabled) {
+  Probe& a = probe("A");
+  a.setEnabled(false);
+  frames(e_, 2, 0.02f);
+  EXPECT_EQ(traceOf("A"), (Trace{"A.awake@0", "A.enable@0", "A.disable@0"}));
+  a.setEnabled(true);
+  e_.frame(0.02f);
+  EXPECT_EQ(traceOf("A"), (Trace{"A.awake@0", "A.enable@0", "A.disable@0", "A.enable@2",
+                                 "A.start@3", "A.fixed@3", "A.update@3", "A.late@3"}));
+}
+
+TEST_F(FrameOrder, ComponentsRunInCreationOrderWithinAPhase) {
+  Probe& b = probe("B");
+  probe("A");
+  probe("C");
+  // A later component on an earlier object still runs after the others.
+  b.gameObject().addComponent<Probe>();
+  e_.frame(0.0f);
+  Trace updates;
+  for (const auto& s : trace())
+    if (s.find(".update") != std::string::npos) updates.push_back(s);
+  EXPECT_EQ(updates, (Trace{"B.update@1", "A.update@1", "C.update@1", "B.update@1"}));
+}
+
+}  // namespace
+}  // namespace coretest

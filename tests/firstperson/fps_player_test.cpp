@@ -1,0 +1,159 @@
+#include "platform/packages/firstperson/fps_player.h"
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "firstperson/support/fps_rig.h"
+#include "platform/ui/slider.h"
+
+namespace fpstest {
+namespace {
+
+using engine::Vec3;
+
+// Reads the health bar in its physics steps, as the level's health watch does.
+class HealthWatch : public engine::Component {
+ public:
+  engine::Ref<engine::Slider> bar;
+  std::vector<float> seen;
+  void fixedUpdate() override { seen.push_back(bar->value()); }
+  static void describe(engine::TypeBuilder<HealthWatch>& t) { t.name("HealthWatch"); }
+};
+
+class FpsPlayerTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<engine::Engine> engine_ = makeEngine();
+  engine::World& world_ = engine_->world();
+  engine::GameObject& hud_ = world_.createObject("HealthBar");
+  engine::Slider& bar_ = hud_.addComponent<engine::Slider>();
+  HealthWatch& watch_ = world_.createObject("gamecontroller").addComponent<HealthWatch>();
+  engine::GameObject& body_ = world_.createObject("FpsPlayer");
+  ScriptedInput& input_ = body_.addComponent<ScriptedInput>();
+  engine::FpsPlayer& player_ = body_.addComponent<engine::FpsPlayer>();
+  engine::GameObject& view_ = world_.createObject("view", &body_);
+  engine::GameObject& rack_ = world_.createObject("PlayerWeapon", &view_);
+  engine::FpsWeaponSwitcher& switcher_ = rack_.addComponent<engine::FpsWeaponSwitcher>();
+
+  void SetUp() override {
+    watch_.bar = &bar_;
+    player_.healthBar = &bar_;
+    player_.view = &view_;
+    player_.weaponSwitcher = &switcher_;
+    view_.transform().setLocalPosition(Vec3(0, 1.6f, 0));
+    for (bool owned : {true, false, true, true}) {
+      engine::FpsWeapon& w = addWeapon("weapon", owned, &rack_);
+      w.projectile.name = "bullet";
+      switcher_.weaponOrder.push_back(&w.gameObject());
+    }
+  }
+  int held() const { return switcher_.currentWeapon; }
+};
+
+TEST_F(FpsPlayerTest, HealthBarShowsHitPointsFromTheFirstPhysicsStep) {
+  runFrames(*engine_, 2);  // the first frame is shorter than a physics step
+  ASSERT_FALSE(watch_.seen.empty());
+  EXPECT_EQ(watch_.seen.front(), 100);
+  EXPECT_GE(bar_.maxValue(), 100);  // the bar's range was widened to hold the hit points
+  player_.applyDamage(30);
+  EXPECT_EQ(bar_.value(), 70);
+  player_.hitPoints = 55;  // a direct write shows by the next frame
+  runFrames(*engine_, 1);
+  EXPECT_EQ(bar_.value(), 55);
+}
+
+TEST_F(FpsPlayerTest, DeathMakesThePlayerReportRestartingUntilRestart) {
+  runFrames(*engine_, 1);
+  EXPECT_FALSE(player_.restarting());
+  player_.applyDamage(60);
+  EXPECT_FALSE(player_.restarting());
+  player_.applyDamage(60);
+  EXPECT_TRUE(player_.restarting());
+  EXPECT_EQ(player_.hitPoints, 0);
+  EXPECT_EQ(bar_.value(), 0);  // the level's watch ends the level on this
+
+  // While restarting, input neither fires, walks nor turns.
+  switcher_.heldWeapon()->bulletsLeft = 5;
+  input_.state.fireHold = true;
+  input_.state.moveY = 1;
+  input_.state.lookX = 10;
+  const Vec3 before = body_.transform().position();
+  runFrames(*engine_, 30);
+  EXPECT_EQ(switcher_.heldWeapon()->bulletsLeft, 5);
+  EXPECT_EQ(body_.transform().position(), before);
+  EXPECT_NEAR(body_.transform().eulerAngles().y, 0, 1e-4);
+
+  player_.restart();
+  EXPECT_FALSE(player_.restarting());
+  EXPECT_EQ(bar_.value(), 100);
+  runFrames(*engine_, 1);
+  EXPECT_EQ(switcher_.heldWeapon()->bulletsLeft, 4);
+}
+
+TEST_F(FpsPlayerTest, RequestKeptRaisedActsOnce) {
+  runFrames(*engine_, 1);
+  ASSERT_EQ(held(), 0);
+  input_.state.selectNextPress = true;
+  runFrames(*engine_, 20);
+  EXPECT_EQ(held(), 2);  // once, skipping the weapon not owned
+  input_.state.selectNextPress = false;
+  runFrames(*engine_, 1);
+  input_.state.selectNextPress = true;
+  runFrames(*engine_, 20);
+  EXPECT_EQ(held(), 3);
+
+  input_.state.selectNextPress = false;
+  input_.state.selectPrevPress = true;
+  runFrames(*engine_, 20);
+  EXPECT_EQ(held(), 2);
+
+  engine::FpsWeapon& weapon = *switcher_.heldWeapon();
+  weapon.bulletsLeft = 0;
+  weapon.bulletsPerClip = 2;
+  weapon.ammo = 10;
+  input_.state.reloadPress = true;
+  runFrames(*engine_, 20);
+  EXPECT_EQ(weapon.bulletsLeft, 2);
+  EXPECT_EQ(weapon.ammo, 8);
+}
+
+TEST_F(FpsPlayerTest, RequestRaisedAtSetUpActsOnceBeforeTheSwitcherHasUpdated) {
+  // The level set-up raises the next-weapon request in its start; the player, created
+  // first, reads it before the switcher's first update has settled the weapon in hand.
+  switcher_.firstWeapon = 0;
+  input_.state.selectNextPress = true;
+  runFrames(*engine_, 10);
+  EXPECT_EQ(held(), 2);
+}
+
+TEST_F(FpsPlayerTest, HeldFireShootsAlongTheViewAtTheWeaponsInterval) {
+  body_.transform().setEulerAngles(Vec3(0, 90, 0));
+  runFrames(*engine_, 1);
+  engine::FpsWeapon& weapon = *switcher_.heldWeapon();
+  weapon.bulletsLeft = 50;
+  weapon.fireRate = 0.5f;
+  input_.state.fireHold = true;
+  runFrames(*engine_, 60);
+  EXPECT_EQ(weapon.bulletsLeft, 48);
+  ASSERT_NE(weapon.lastProjectile(), nullptr);
+  const Vec3 heading = weapon.lastProjectile()->transform().forward();
+  EXPECT_NEAR(heading.x, 1, 1e-4);
+  EXPECT_NEAR(heading.y, 0, 1e-4);
+}
+
+TEST_F(FpsPlayerTest, LookTurnsTheBodyAndTiltsTheViewWithinItsLimit) {
+  player_.lookSensitivity = 1;
+  player_.maxPitch = 60;
+  runFrames(*engine_, 1);
+  input_.state.lookX = 30;
+  input_.state.lookY = 50;
+  runFrames(*engine_, 1);
+  EXPECT_NEAR(body_.transform().eulerAngles().y, 30, 1e-3);
+  EXPECT_NEAR(view_.transform().localEulerAngles().x, 310, 1e-3);  // 50 degrees up
+  runFrames(*engine_, 1);
+  EXPECT_NEAR(body_.transform().eulerAngles().y, 60, 1e-3);
+  EXPECT_NEAR(view_.transform().localEulerAngles().x, 300, 1e-3);  // held at the limit
+}
+
+}  // namespace
+}  // namespace fpstest

@@ -1,0 +1,34 @@
+#pragma once
+// An engine with the game's modules and the first-person fixture content, and a scripted
+// input source standing in for the game's input bridge.
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/packages/firstperson/first_person_input.h"
+#include "platform/packages/firstperson/fps_weapon.h"
+
+namespace fpstest {
+
+/// Input whose state a test writes directly.
+class ScriptedInput : public engine::Component, public engine::FirstPersonInput {
+ public:
+  engine::FirstPersonInputState state;
+  engine::FirstPersonInputState readInput() const override { return state; }
+  static void describe(engine::TypeBuilder<ScriptedInput>& t);
+};
+
+/// The engine as the game sets it up, content from tests/fixtures/firstperson.
+std::unique_ptr<engine::Engine> makeEngine();
+
+/// Runs `n` frames of 1/60 s.
+void runFrames(engine::Engine& engine, int n);
+
+/// A weapon object named `name` carrying an FpsWeapon with the given owned flag.
+engine::FpsWeapon& addWeapon(const std::string& name, bool owned, engine::GameObject* parent);
+
+/// Root objects named `name`, in scene order.
+int countRoots(engine::Engine& engine, const std::string& name);
+
+}  // namespace fpstest

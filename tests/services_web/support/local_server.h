@@ -1,0 +1,42 @@
+#pragma once
+// A tiny HTTP server on 127.0.0.1 for the web-request tests: it answers every request with a
+// fixed body, or accepts connections and never answers.
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+namespace webtest {
+
+class LocalServer {
+ public:
+  enum class Mode { Answer, Silent };
+  /// Listens on a free port of 127.0.0.1.
+  LocalServer(Mode mode, std::string body = {});
+  /// Stops listening and closes every connection.
+  ~LocalServer();
+  LocalServer(const LocalServer&) = delete;
+  LocalServer& operator=(const LocalServer&) = delete;
+
+  /// The port it listens on.
+  int port() const { return port_; }
+  /// "http://127.0.0.1:PORT/path".
+  std::string url(const std::string& path = "/") const;
+  /// Requests accepted so far.
+  int accepted() const { return accepted_.load(); }
+
+ private:
+  void serve();
+  Mode mode_;
+  std::string body_;
+  int listenFd_ = -1;
+  int wakeFd_[2] = {-1, -1};
+  int port_ = 0;
+  std::atomic<int> accepted_{0};
+  std::thread thread_;
+};
+
+/// A port of 127.0.0.1 that nothing listens on (bound, then closed).
+int closedPort();
+
+}  // namespace webtest

@@ -1,0 +1,29 @@
+#include "tween_fixture.h"
+
+namespace tweentest {
+
+void CallCounter::ping() {
+  ++pings;
+  pingTimes.push_back(engine::Engine::current().time().time());
+}
+
+void CallCounter::reset() {
+  ++resets;
+}
+
+void CallCounter::describe(engine::TypeBuilder<CallCounter>& t) {
+  t.name("CallCounter").method("ping", &CallCounter::ping).method("reset", &CallCounter::reset);
+}
+
+void Silent::describe(engine::TypeBuilder<Silent>& t) {
+  t.name("Silent");
+}
+
+int TweenFixture::problems(const std::string& needle) {
+  int n = 0;
+  for (const engine::LogLine& l : engine.log().lines())
+    if (l.level != engine::LogLevel::Info && l.text.find(needle) != std::string::npos) ++n;
+  return n;
+}
+
+}  // namespace tweentest

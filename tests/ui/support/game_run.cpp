@@ -1,0 +1,58 @@
+#include "ui/support/game_run.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "ui/support/ui_rig.h"
+
+extern char** environ;
+
+namespace uitest {
+
+namespace fs = std::filesystem;
+
+GameRun playScript(const std::string& script) {
+  // The test binary lives in BUILD/tests, the game in BUILD/apps/game.
+  const fs::path game =
+      fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "apps" / "game" / "game";
+  const fs::path dir = fs::temp_directory_path() / ("ui_play_" + std::to_string(::getpid()) + "_" +
+                                                    std::to_string(std::random_device{}()));
+  fs::create_directories(dir);
+  const fs::path file = dir / "test.play";
+  const fs::path out = dir / "out.txt";
+  std::ofstream(file) << script;
+
+  GameRun run;
+  std::string g = game.string(), f = file.string(), content = fixtureDir();
+  std::string a0 = "game", a1 = "play", a3 = "--prefs", a4 = ":memory:", a5 = "--quiet",
+              a6 = "--content";
+  char* argv[] = {a0.data(), a1.data(), f.data(),       a3.data(), a4.data(),
+                  a5.data(), a6.data(), content.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  pid_t pid = 0;
+  if (::posix_spawn(&pid, g.c_str(), &actions, nullptr, argv, environ) == 0) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  } else {
+    run.output = "cannot start " + g;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  std::stringstream text;
+  text << std::ifstream(out).rdbuf();
+  run.output += text.str();
+  fs::remove_all(dir);
+  return run;
+}
+
+}  // namespace uitest
