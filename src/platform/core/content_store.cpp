@@ -166,6 +166,8 @@ void ContentStore::parseObject(ContentDef& def, const nlohmann::json& j, int par
     else
       n.layer = j["layer"].get<int>();
   }
+  if (j.contains("keep") && parent >= 0)
+    errors.push_back({file, where, "keep", "only root objects are kept across scene loads"});
   for (const char* flag : {"active", "keep"}) {
     if (!j.contains(flag)) continue;
     if (!j[flag].is_boolean())

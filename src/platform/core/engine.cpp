@@ -120,6 +120,7 @@ void Engine::frame(float dt) {
   world_->runPhase(kPhaseLateUpdate);
   for (Module* m : world_->modules()) m->render();
   for (Module* m : world_->modules()) m->beginControlPass();
+  world_->runPendingStarts(kPhaseGui);
   world_->runPhase(kPhaseGui);
   for (Module* m : world_->modules()) m->endControlPass();
   world_->flushDestroys(time_.time());

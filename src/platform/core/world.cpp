@@ -184,7 +184,9 @@ void World::destroyImmediate(GameObject& obj) {
 }
 
 void World::releaseObject(GameObject& obj) {
-  for (Component* c : obj.components_) {
+  // By index: a destroy callback may add components to this object.
+  for (std::size_t i = 0; i < obj.components_.size(); ++i) {
+    Component* c = obj.components_[i];
     if (c->awoken_) guarded(*c, [&] { c->onDestroy(); });
     for (Module* m : modules_) m->componentDestroyed(*c);
     if (c->routineCount_ > 0) engine_.scheduler().endRoutinesOf(*c);
@@ -266,7 +268,7 @@ void World::clearScene() {
   std::erase_if(timedDestroys_, [this](const TimedDestroy& t) { return !get(t.id); });
 }
 
-void World::runPendingStarts() {
+void World::runPendingStarts(std::uint32_t onlyPhases) {
   if (pendingStart_.empty()) return;
   const std::uint64_t frame = engine_.time().frameCount();
   startScratch_.swap(pendingStart_);
@@ -275,7 +277,8 @@ void World::runPendingStarts() {
     Component* c = get(startScratch_[i]);
     if (!c || c->started_) continue;
     // Components created during this frame start in the next one.
-    if (c->createdFrame_ >= frame || !c->enabled_ || !c->owner_->activeInHierarchy_) {
+    if (c->createdFrame_ >= frame || !c->enabled_ || !c->owner_->activeInHierarchy_ ||
+        (onlyPhases != ~0u && !(c->phases_ & onlyPhases))) {
       pendingStart_.push_back(startScratch_[i]);
       continue;
     }

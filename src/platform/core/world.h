@@ -93,7 +93,8 @@ class World {
   void clearScene();
 
   // Frame phases, called by the engine.
-  void runPendingStarts();
+  /// Starts the waiting components; with `onlyPhases`, only those that override one of them.
+  void runPendingStarts(std::uint32_t onlyPhases = ~0u);
   void runPhase(PhaseBits phase);
   void flushDestroys(double gameTime);
   /// Calls `fn` on every component of the object guarded like an engine callback.

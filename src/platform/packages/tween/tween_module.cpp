@@ -80,39 +80,39 @@ std::size_t TweenModule::countOf(const GameObject& obj) const {
 }
 
 TweenStatus TweenModule::request(GameObject& obj, TweenOp op, const TweenArgs& args) {
-  TweenSpec spec;
+  TweenRequest req;
   std::string_view unknownEase;
-  if (!readTweenRequest(op, args, obj, spec, unknownEase)) return TweenStatus::Refused;
-  if (isDuplicate(obj.id(), spec)) return TweenStatus::Duplicate;
+  if (!readTweenRequest(op, args, obj, req, unknownEase)) return TweenStatus::Refused;
+  if (isDuplicate(obj.id(), req)) return TweenStatus::Duplicate;
   if (!unknownEase.empty() && reportedEases_.find(unknownEase) == reportedEases_.end()) {
     // Once per name: components re-issue the same request every frame.
     reportedEases_.emplace(unknownEase);
     engine_.log().warning(fmt::format("{} on {}: easetype \"{}\" is not an ease; using {}",
                                       opName(op), obj.path(), unknownEase, easeName(kDefaultEase)));
   }
-  spec.onStart = intern(spec.onStart);
-  spec.onComplete = intern(spec.onComplete);
+  req.onStart = intern(req.onStart);
+  req.onComplete = intern(req.onComplete);
   Tween tw;
   tw.object = obj.id();
   tw.requestFrame = engine_.time().frameCount();
-  tw.delay = spec.delay;
-  tw.op = spec.op;
-  tw.axes = spec.axes;
-  tw.isLocal = spec.isLocal;
-  tw.ease = spec.ease;
-  tw.loop = spec.loop;
+  tw.delay = req.delay;
+  tw.op = req.op;
+  tw.axes = req.axes;
+  tw.isLocal = req.isLocal;
+  tw.ease = req.ease;
+  tw.loop = req.loop;
   tweens_.push_back(tw);
-  specs_.push_back(spec);
+  requests_.push_back(req);
   ++live_[obj.id()];
   return TweenStatus::Queued;
 }
 
-bool TweenModule::isDuplicate(ObjectId obj, const TweenSpec& spec) const {
+bool TweenModule::isDuplicate(ObjectId obj, const TweenRequest& req) const {
   if (live_.find(obj) == live_.end()) return false;
-  const TweenKind kind = kindOf(spec.op);
+  const TweenKind kind = kindOf(req.op);
   for (std::size_t i = 0; i < tweens_.size(); ++i) {
     const Tween& tw = tweens_[i];
-    if (tw.phase != Phase::Done && tw.object == obj && kindOf(tw.op) == kind && specs_[i] == spec)
+    if (tw.phase != Phase::Done && tw.object == obj && kindOf(tw.op) == kind && requests_[i] == req)
       return true;
   }
   return false;
@@ -148,12 +148,12 @@ void TweenModule::compact() {
     if (tweens_[i].phase == Phase::Done) continue;
     if (kept != i) {
       tweens_[kept] = tweens_[i];
-      specs_[kept] = specs_[i];
+      requests_[kept] = requests_[i];
     }
     ++kept;
   }
   tweens_.resize(kept);
-  specs_.resize(kept);
+  requests_.resize(kept);
   doneCount_ = 0;
 }
 
@@ -208,7 +208,7 @@ bool TweenModule::begin(std::size_t i, GameObject& obj) {
           finish(j);
       }
     }
-    const TweenSpec& s = specs_[i];
+    const TweenRequest& s = requests_[i];
     Transform& t = obj.transform();
     Vec3 covered{0, 0, 0};
     switch (s.op) {
@@ -242,7 +242,7 @@ bool TweenModule::begin(std::size_t i, GameObject& obj) {
     tw.elapsed = 0;
     tw.phase = Phase::Running;
   }
-  const TweenSpec& s = specs_[i];
+  const TweenRequest& s = requests_[i];
   if (!s.onStart.empty()) callBack(s.onStart, s.onStartTarget);
   return tweens_[i].phase == Phase::Running;
 }
@@ -259,7 +259,7 @@ void TweenModule::endPass(std::size_t i, GameObject& obj) {
     if (tw.loop == LoopType::PingPong) tw.reverse = !tw.reverse;
     applyTween(tw, obj, static_cast<float>(tw.elapsed / tw.duration));
   }
-  const TweenSpec& s = specs_[i];
+  const TweenRequest& s = requests_[i];
   if (!s.onComplete.empty()) callBack(s.onComplete, s.onCompleteTarget);
 }
 

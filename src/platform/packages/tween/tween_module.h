@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/core/world.h"
+#include "platform/packages/tween/request_reader.h"
 #include "platform/packages/tween/tween.h"
-#include "platform/packages/tween/tween_spec.h"
 #include "platform/packages/tween/tween_state.h"
 
 namespace engine {
@@ -41,7 +41,7 @@ class TweenModule : public Module {
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
 
-  bool isDuplicate(ObjectId obj, const TweenSpec& spec) const;
+  bool isDuplicate(ObjectId obj, const TweenRequest& req) const;
   std::string_view intern(std::string_view name);
   bool begin(std::size_t i, GameObject& obj);
   void endPass(std::size_t i, GameObject& obj);
@@ -50,8 +50,8 @@ class TweenModule : public Module {
   void compact();
 
   Engine& engine_;
-  std::vector<Tween> tweens_;     // in request order
-  std::vector<TweenSpec> specs_;  // the requests, index for index
+  std::vector<Tween> tweens_;           // in request order
+  std::vector<TweenRequest> requests_;  // the requests, index for index
   std::size_t doneCount_ = 0;
   bool advancing_ = false;
   std::unordered_map<ObjectId, std::uint32_t> live_;  // tweens per object, to skip scans

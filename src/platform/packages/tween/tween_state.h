@@ -7,13 +7,13 @@
 #include "platform/core/math.h"
 #include "platform/packages/tween/ease.h"
 #include "platform/packages/tween/loop_type.h"
-#include "platform/packages/tween/tween_spec.h"
+#include "platform/packages/tween/request_reader.h"
 
 namespace engine {
 
 enum class TweenPhase : std::uint8_t { Waiting, Running, Done };
 
-/// Kept apart from the request (TweenSpec) so the walk streams through little memory.
+/// Kept apart from the request (TweenRequest) so the walk streams through little memory.
 struct TweenState {
   ObjectId object;
   std::uint64_t requestFrame = 0;

@@ -25,14 +25,14 @@ TweenKind kindOf(TweenOp op);
 /// The operation's name for log lines ("moveTo").
 std::string_view opName(TweenOp op);
 
-/// Axis bits of `TweenSpec::axes`.
+/// Axis bits of `TweenRequest::axes`.
 inline constexpr std::uint8_t kAxisX = 1;
 inline constexpr std::uint8_t kAxisY = 2;
 inline constexpr std::uint8_t kAxisZ = 4;
 
 /// A checked request. Method names are views: into the arguments while reading, into the
 /// package's own store once the request is kept.
-struct TweenSpec {
+struct TweenRequest {
   TweenOp op = TweenOp::MoveTo;
   std::uint8_t axes = 0;  // the axes named in the request
   Vec3 values{0, 0, 0};   // per named axis: coordinate, angle, turns or scale
@@ -48,13 +48,13 @@ struct TweenSpec {
   ObjectId onCompleteTarget;
 
   /// Identical requests: same operation, values, timing, ease, loop and callbacks.
-  bool operator==(const TweenSpec&) const = default;
+  bool operator==(const TweenRequest&) const = default;
 };
 
 /// Reads a request for `op` on `obj`. An unknown key, a value of the wrong type, a negative
 /// time or delay, or a speed of 0 or less writes a warning naming the key and gives false.
 /// An ease name that no curve has gives the default ease and is returned in `unknownEase`.
-bool readTweenRequest(TweenOp op, const TweenArgs& args, const GameObject& obj, TweenSpec& spec,
+bool readTweenRequest(TweenOp op, const TweenArgs& args, const GameObject& obj, TweenRequest& req,
                       std::string_view& unknownEase);
 
 }  // namespace engine

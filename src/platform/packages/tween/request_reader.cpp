@@ -1,4 +1,4 @@
-#include "platform/packages/tween/tween_spec.h"
+#include "platform/packages/tween/request_reader.h"
 
 #include <cmath>
 
@@ -94,12 +94,12 @@ std::string_view opName(TweenOp op) {
   return "tween";
 }
 
-bool readTweenRequest(TweenOp op, const TweenArgs& args, const GameObject& obj, TweenSpec& spec,
+bool readTweenRequest(TweenOp op, const TweenArgs& args, const GameObject& obj, TweenRequest& req,
                       std::string_view& unknownEase) {
-  spec = TweenSpec{};
-  spec.op = op;
-  spec.onStartTarget = obj.id();
-  spec.onCompleteTarget = obj.id();
+  req = TweenRequest{};
+  req.op = op;
+  req.onStartTarget = obj.id();
+  req.onCompleteTarget = obj.id();
   unknownEase = {};
   for (const TweenArgs::Entry& e : args.entries()) {
     Key key;
@@ -118,34 +118,34 @@ bool readTweenRequest(TweenOp op, const TweenArgs& args, const GameObject& obj, 
         if (!std::isfinite(n)) return refuse(op, obj, e.key, "must be a finite number");
         if (key == Key::X || key == Key::Y || key == Key::Z) {
           const int axis = key == Key::X ? 0 : key == Key::Y ? 1 : 2;
-          spec.axes |= static_cast<std::uint8_t>(1u << axis);
-          spec.values[axis] = n;
+          req.axes |= static_cast<std::uint8_t>(1u << axis);
+          req.values[axis] = n;
         } else if (key == Key::Time) {
           if (n < 0) return refuse(op, obj, e.key, "must not be negative");
-          spec.time = n;
+          req.time = n;
         } else if (key == Key::Delay) {
           if (n < 0) return refuse(op, obj, e.key, "must not be negative");
-          spec.delay = n;
+          req.delay = n;
         } else {
           if (!(n > 0)) return refuse(op, obj, e.key, "must be above 0");
-          spec.speed = n;
+          req.speed = n;
         }
         break;
       }
       case Key::IsLocal: {
         const bool* flag = std::get_if<bool>(&v);
         if (!flag) return refuse(op, obj, e.key, "must be true or false");
-        spec.isLocal = *flag;
+        req.isLocal = *flag;
         break;
       }
       case Key::EaseType:
         if (const EaseType* type = std::get_if<EaseType>(&v)) {
           if (!isValidEase(*type)) return refuse(op, obj, e.key, "is not an ease");
-          spec.ease = *type;
+          req.ease = *type;
           unknownEase = {};
         } else if (const std::string* name = std::get_if<std::string>(&v)) {
           const auto type = easeFromName(*name);
-          spec.ease = type.value_or(kDefaultEase);
+          req.ease = type.value_or(kDefaultEase);
           unknownEase = type ? std::string_view() : std::string_view(*name);
         } else {
           return refuse(op, obj, e.key, "must be an ease name or value");
@@ -155,12 +155,12 @@ bool readTweenRequest(TweenOp op, const TweenArgs& args, const GameObject& obj, 
         if (const LoopType* type = std::get_if<LoopType>(&v)) {
           if (static_cast<int>(*type) > static_cast<int>(LoopType::PingPong))
             return refuse(op, obj, e.key, "is not a loop type");
-          spec.loop = *type;
+          req.loop = *type;
         } else if (const std::string* name = std::get_if<std::string>(&v)) {
           const auto type = loopFromName(*name);
           if (!type)
             return refuse(op, obj, e.key, fmt::format("names no loop type (\"{}\")", *name));
-          spec.loop = *type;
+          req.loop = *type;
         } else {
           return refuse(op, obj, e.key, "must be a loop type name or value");
         }
@@ -169,14 +169,14 @@ bool readTweenRequest(TweenOp op, const TweenArgs& args, const GameObject& obj, 
       case Key::OnComplete: {
         const std::string* name = std::get_if<std::string>(&v);
         if (!name) return refuse(op, obj, e.key, "must be a method name");
-        (key == Key::OnStart ? spec.onStart : spec.onComplete) = *name;
+        (key == Key::OnStart ? req.onStart : req.onComplete) = *name;
         break;
       }
       case Key::OnStartTarget:
       case Key::OnCompleteTarget: {
         const ObjectRef* target = std::get_if<ObjectRef>(&v);
         if (!target) return refuse(op, obj, e.key, "must be an object");
-        (key == Key::OnStartTarget ? spec.onStartTarget : spec.onCompleteTarget) = target->id();
+        (key == Key::OnStartTarget ? req.onStartTarget : req.onCompleteTarget) = target->id();
         break;
       }
     }
