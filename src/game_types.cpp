@@ -8,6 +8,7 @@
 #include "platform/physics/install.h"
 #include "platform/render/install.h"
 #include "platform/ui/install.h"
+#include "levelplay/register.h"
 #include "toys/toy_components.h"
 
 void setupGame(engine::Engine& engine) {
@@ -20,5 +21,6 @@ void setupGame(engine::Engine& engine) {
   engine::installTween(engine);
   engine::installFirstPerson(engine);
   engine::installAds(engine);
+  levelplay::registerTypes(engine.types());
   toys::registerToys(engine.types());
 }

@@ -12,6 +12,8 @@ inline constexpr const char* kOnce = "ONCE";
 inline constexpr const char* kSound = "sound";
 
 /// "star1" to "star10": the stored rating of a level.
-inline std::string star(int level) { return "star" + std::to_string(level); }
+inline std::string star(int level) {
+  return "star" + std::to_string(level);
+}
 
 }  // namespace keys

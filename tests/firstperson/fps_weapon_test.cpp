@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "firstperson/support/fps_rig.h"
+#include "platform/physics/rigidbody.h"
 
 namespace fpstest {
 namespace {
@@ -52,6 +53,14 @@ TEST_F(FpsWeaponTest, ShotSpendsOneBulletAndLaunchesOneProjectileAlongTheView) {
   const Vec3 heading = shot->transform().forward();
   EXPECT_NEAR(heading.x, 1, 1e-4);
   EXPECT_NEAR(heading.z, 0, 1e-4);
+  auto* body = shot->getComponent<engine::Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_NEAR(body->velocity().x, 50, 1e-3);
+  EXPECT_NEAR(body->velocity().y, 0, 1e-3);
+  EXPECT_NEAR(body->velocity().z, 0, 1e-3);
+  runFrames(*engine_, 30);  // half a second of flight
+  EXPECT_NEAR(shot->transform().position().x, 11 + 25, 0.5);
+  EXPECT_NEAR(shot->transform().position().z, 0, 1e-3);
 }
 
 TEST_F(FpsWeaponTest, EachShotIsItsOwnProjectile) {

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-// PENDING controller include
+#include "platform/physics/character_controller.h"
 
 namespace engine {
 
@@ -87,7 +87,7 @@ void FpsPlayer::move(const FirstPersonInputState& in, float dt) {
   if (const float len = glm::length(wish); len > 1) wish /= len;
   const Vec3 walk = wish * walkSpeed * dt;
 
-  void* controller = nullptr;  // PENDING
+  auto* controller = gameObject().getComponent<CharacterController>();
   if (!controller) {
     if (!warnedNoController_) {
       Engine::current().log().warning(fmt::format(
@@ -97,7 +97,12 @@ void FpsPlayer::move(const FirstPersonInputState& in, float dt) {
     if (walk != Vec3(0)) transform().translate(walk, Space::World);
     return;
   }
-  // PENDING controller move
+  if (controller->isGrounded()) {
+    if (verticalSpeed_ < 0) verticalSpeed_ = -kGroundStickSpeed;
+    if (in.jumpPress) verticalSpeed_ = jumpSpeed;
+  }
+  verticalSpeed_ -= gravity * dt;
+  controller->move(walk + Vec3(0, verticalSpeed_ * dt, 0));
 }
 
 void FpsPlayer::useWeapons(const FirstPersonInputState& in) {

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-// PENDING rigidbody include
+#include "platform/physics/rigidbody.h"
 
 namespace engine {
 
@@ -54,7 +54,8 @@ bool FpsWeapon::launch(const Vec3& direction) {
       Engine::current().scenes().instantiate(projectile, origin, lookRotation(direction));
   lastProjectile_ = shot;
   if (!shot) return true;
-  // PENDING velocity
+  if (auto* body = shot->getComponentInChildren<Rigidbody>())
+    body->setVelocity(direction * projectileSpeed);
   return true;
 }
 

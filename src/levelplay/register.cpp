@@ -1,0 +1,58 @@
+#include "levelplay/register.h"
+
+#include "levelplay/controller/gamecntroler.h"
+#include "levelplay/controller/timeManager.h"
+#include "levelplay/controls/InputControl.h"
+#include "levelplay/controls/controlHub.h"
+#include "levelplay/controls/steercontroling.h"
+#include "levelplay/outcomes/BulletsDamage.h"
+#include "levelplay/outcomes/barrelgameover.h"
+#include "levelplay/outcomes/collisiondetectionscript.h"
+#include "levelplay/outcomes/collisionscript.h"
+#include "levelplay/outcomes/collisononwaterdectn.h"
+#include "levelplay/outcomes/destruction.h"
+#include "levelplay/outcomes/reversecollision.h"
+#include "levelplay/outcomes/triggringcollision.h"
+#include "levelplay/pickups/checkpoints.h"
+#include "levelplay/pickups/coin_collect.h"
+#include "levelplay/props/barrierMove.h"
+#include "levelplay/props/gatearmtween.h"
+#include "levelplay/props/lift.h"
+#include "levelplay/props/motion_props.h"
+#include "levelplay/props/triggered_objects.h"
+
+namespace levelplay {
+
+void registerTypes(engine::TypeRegistry& types) {
+  types.add<gamecntroler>();
+  types.add<timeManager>();
+  types.add<collisiondetectionscript>();
+  types.add<collisononwaterdectn>();
+  types.add<barrelgameover>();
+  types.add<BulletsDamage>();
+  types.add<destruction>();
+  types.add<triggringcollision>();
+  types.add<collisionscript>();
+  types.add<reversecollision>();
+  types.add<coin_collect>();
+  types.add<checkpoints>();
+  types.add<gatearmtween>();
+  types.add<barrierMove>();
+  types.add<lift>();
+  types.add<lift_switch>();
+  types.add<falsecollider>();
+  types.add<barrelroll>();
+  types.add<rocksactivater>();
+  types.add<landsliding>();
+  types.add<followEnemy>();
+  types.add<destroyAfter>();
+  types.add<RotateScript>();
+  types.add<gameplaycontrl>();
+  types.add<steercontroling>();
+  types.add<controlHub>();
+  types.add<camposition>();
+  types.add<bikeui>();
+  types.add<InputControl>();
+}
+
+}  // namespace levelplay
