@@ -20,6 +20,7 @@
 #include "levelplay/props/lift.h"
 #include "levelplay/props/motion_props.h"
 #include "levelplay/props/triggered_objects.h"
+#include "levelplay/vehicle/car_controller.h"
 
 namespace levelplay {
 
@@ -53,6 +54,7 @@ void registerTypes(engine::TypeRegistry& types) {
   types.add<camposition>();
   types.add<bikeui>();
   types.add<InputControl>();
+  types.add<CarController>();
 }
 
 }  // namespace levelplay

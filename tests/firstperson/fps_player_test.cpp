@@ -1,10 +1,13 @@
 #include "platform/packages/firstperson/fps_player.h"
 
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "firstperson/support/fps_rig.h"
+#include "platform/physics/character_controller.h"
+#include "platform/physics/shape_colliders.h"
 #include "platform/ui/slider.h"
 
 namespace fpstest {
@@ -153,6 +156,29 @@ TEST_F(FpsPlayerTest, LookTurnsTheBodyAndTiltsTheViewWithinItsLimit) {
   runFrames(*engine_, 1);
   EXPECT_NEAR(body_.transform().eulerAngles().y, 60, 1e-3);
   EXPECT_NEAR(view_.transform().localEulerAngles().x, 300, 1e-3);  // held at the limit
+}
+
+TEST_F(FpsPlayerTest, WalksOnTheGroundAlongItsOwnFacingAtWalkSpeed) {
+  engine::GameObject& ground = world_.createObject("ground");
+  ground.transform().setPosition(Vec3(0, -0.5f, 0));
+  ground.addComponent<engine::BoxCollider>().size = engine::PositiveVec3(Vec3(200, 1, 200));
+  auto& capsule = body_.addComponent<engine::CharacterController>();
+  body_.transform().setPosition(Vec3(0, 3, 0));
+  body_.transform().setEulerAngles(Vec3(0, 90, 0));  // facing +X
+  runFrames(*engine_, 90);                           // falls and lands
+  ASSERT_TRUE(capsule.isGrounded());
+  const Vec3 landed = body_.transform().position();
+  EXPECT_NEAR(landed.y, 1, 0.1);  // capsule of height 2 standing on y = 0
+
+  input_.state.moveY = 1;
+  input_.state.moveX = 1;  // diagonal: still no faster than walkSpeed
+  runFrames(*engine_, 60);
+  const Vec3 walked = body_.transform().position() - landed;
+  const float expected = player_.walkSpeed / std::sqrt(2.0f);
+  EXPECT_NEAR(walked.x, expected, 0.15);   // forward is +X
+  EXPECT_NEAR(walked.z, -expected, 0.15);  // right is -Z
+  EXPECT_NEAR(walked.y, 0, 0.05);
+  EXPECT_TRUE(capsule.isGrounded());
 }
 
 }  // namespace

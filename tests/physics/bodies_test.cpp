@@ -94,7 +94,8 @@ TEST_F(Bodies, ForceModesScaleByMassOrNot) {
                         {ForceMode::VelocityChange, 4}};
   int i = 0;
   for (const Case& c : cases) {
-    Rigidbody& rb = floating("b" + std::to_string(i), Vec3(float(3 * i++), 0, 0));
+    Rigidbody& rb = floating("b" + std::to_string(i), Vec3(3.0f * float(i), 0, 0));
+    ++i;
     rb.mass = 2;
     rb.addForce(Vec3(0, 0, 4), c.mode);
     rig.steps(1);
@@ -164,9 +165,9 @@ std::vector<Vec3> runPile() {
   rig.ground();
   std::vector<GameObject*> crates;
   for (int i = 0; i < 12; ++i) {
-    GameObject& c = rig.box("c" + std::to_string(i),
-                            Vec3(0.3f * float(i % 3), 0.6f + 1.1f * float(i), 0.2f * float(i % 2)),
-                            Vec3(1));
+    GameObject& c =
+        rig.box("c" + std::to_string(i),
+                Vec3(0.3f * float(i % 3), 0.6f + 1.1f * float(i), 0.2f * float(i % 2)), Vec3(1));
     c.transform().setEulerAngles(Vec3(0, 17.0f * float(i), 5));
     Rigidbody& rb = rig.body(c);
     rb.addTorque(Vec3(0, 3, 0), ForceMode::Impulse);

@@ -89,8 +89,11 @@ TEST_F(Collisions, ACompoundBodyReportsEachChildToItselfAndToTheBody) {
   // The ground hears each child, with the child's own tag.
   ASSERT_EQ(groundLog.count("collisionEnter"), 2);
   EXPECT_EQ(groundLog.count("collisionEnter", "front"), 1);
-  for (const Heard& h : groundLog.heard)
-    if (h.other == "front") EXPECT_EQ(h.tag, "frontcoll");
+  for (const Heard& h : groundLog.heard) {
+    if (h.other == "front") {
+      EXPECT_EQ(h.tag, "frontcoll");
+    }
+  }
   EXPECT_NEAR(car.transform().position().y, 0.25f, 0.03f);
   EXPECT_NEAR(front.transform().position().z, 1, 0.01f);
 }

@@ -52,8 +52,8 @@ TEST_F(Raycasts, TriggersAreSkippedUnlessAsked) {
   rig.trigger("zone", Vec3(0, 2, 0), Vec3(2));
   ASSERT_TRUE(rig.physics().raycast(Vec3(0, 5, 0), kDown, 10, hit));
   EXPECT_EQ(hit.collider->gameObject().name(), "floor");
-  ASSERT_TRUE(rig.physics().raycast(Vec3(0, 5, 0), kDown, 10, hit, ~0u,
-                                    engine::TriggerQuery::Collide));
+  ASSERT_TRUE(
+      rig.physics().raycast(Vec3(0, 5, 0), kDown, 10, hit, ~0u, engine::TriggerQuery::Collide));
   EXPECT_EQ(hit.collider->gameObject().name(), "zone");
   EXPECT_NEAR(hit.distance, 2, 1e-3f);
 }
@@ -91,6 +91,26 @@ TEST_F(Raycasts, HitsReportTheChildColliderOfACompoundAndFollowScale) {
   ASSERT_TRUE(rig.physics().raycast(Vec3(0, 5, -1), kDown, 10, hit));
   EXPECT_EQ(hit.collider->gameObject().tag(), "backcoll");
   EXPECT_NEAR(hit.point.y, 2, 1e-3f);
+}
+
+TEST_F(Raycasts, AColliderMovedUnderABodyGoesWithIt) {
+  GameObject& cart = rig.box("cart", Vec3(0), Vec3(1));
+  engine::Rigidbody& rb = rig.body(cart, true);
+  GameObject& crate = rig.box("crate", Vec3(3, 0, 0), Vec3(1));
+  rig.steps(1);
+  crate.transform().setParent(&cart);
+  EXPECT_EQ(crate.getComponent<engine::BoxCollider>()->attachedRigidbody(), &rb);
+  rig.steps(1);
+  cart.transform().setPosition(Vec3(0, 0, 10));
+  rig.steps(1);
+  EXPECT_FALSE(rig.physics().raycast(Vec3(3, 5, 0), kDown, 10, hit));
+  ASSERT_TRUE(rig.physics().raycast(Vec3(3, 5, 10), kDown, 10, hit));
+  EXPECT_EQ(hit.collider->gameObject().name(), "crate");
+  crate.transform().setParent(nullptr);
+  rig.steps(1);
+  cart.transform().setPosition(Vec3(0));
+  rig.steps(1);
+  EXPECT_TRUE(rig.physics().raycast(Vec3(3, 5, 10), kDown, 10, hit));
 }
 
 TEST_F(Raycasts, AMeshColliderIsHitOnItsTriangles) {

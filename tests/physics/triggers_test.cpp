@@ -76,7 +76,7 @@ TEST_F(Triggers, NoStepsAndNoEventsWhileTimeStandsStill) {
 
 TEST_F(Triggers, PairsWithoutABodyGiveNoEvents) {
   ContactLog& zoneLog = rig.log(rig.trigger("zone", Vec3(0), Vec3(2)));
-  rig.box("wall", Vec3(0), Vec3(1));               // a plain static collider
+  rig.box("wall", Vec3(0), Vec3(1));                     // a plain static collider
   rig.trigger("other zone", Vec3(0.5f, 0, 0), Vec3(1));  // another trigger
   rig.steps(3);
   EXPECT_TRUE(zoneLog.heard.empty());
@@ -156,6 +156,44 @@ TEST_F(Triggers, CompoundCollidersOnChildrenReportToTheChildAndTheBodyWithTheChi
   EXPECT_EQ(carLog.countInStep("triggerStay", rig.step()), 2);
   EXPECT_EQ(front.getComponent<engine::BoxCollider>()->attachedRigidbody(),
             car.getComponent<engine::Rigidbody>());
+  // Jumping clear in one step ends both pairs.
+  car.transform().setPosition(Vec3(0, 0, -20));
+  rig.steps(1);
+  EXPECT_EQ(spotLog.count("triggerExit"), 2);
+  EXPECT_EQ(carLog.count("triggerExit"), 2);
+}
+
+TEST_F(Triggers, ATriggerOnABodysChildFollowsTheBodyAndMeetsStaticColliders) {
+  GameObject& wall = rig.box("wall", Vec3(5, 0, 0), Vec3(1));
+  ContactLog& wallLog = rig.log(wall);
+  GameObject& car = rig.box("car", Vec3(0), Vec3(1));
+  rig.body(car, true);
+  ContactLog& carLog = rig.log(car);
+  GameObject& sensor = rig.box("sensor", Vec3(1.5f, 0, 0), Vec3(1), &car);
+  sensor.getComponent<engine::BoxCollider>()->isTrigger = true;
+  rig.steps(1);
+  EXPECT_TRUE(wallLog.heard.empty());
+  car.transform().setPosition(Vec3(3.2f, 0, 0));  // the sensor reaches the wall, the car does not
+  rig.steps(1);
+  EXPECT_EQ(wallLog.count("triggerEnter", "sensor"), 1);
+  EXPECT_EQ(carLog.count("triggerEnter", "wall"), 1);
+  EXPECT_EQ(carLog.count("collisionEnter"), 0);
+  car.transform().setPosition(Vec3(0));
+  rig.steps(1);
+  EXPECT_EQ(carLog.count("triggerExit", "wall"), 1);
+}
+
+TEST_F(Triggers, AStaticTriggerMovedAwayFromASleepingBodyLetsItGo) {
+  rig.ground();
+  GameObject& zone = rig.trigger("zone", Vec3(0, 0.5f, 0), Vec3(2));
+  ContactLog& zoneLog = rig.log(zone);
+  GameObject& crate = rig.box("crate", Vec3(0, 0.5f, 0), Vec3(1));
+  engine::Rigidbody& rb = rig.body(crate);
+  rig.steps(200);
+  ASSERT_TRUE(rb.isSleeping());
+  zone.transform().setPosition(Vec3(1.51f, 0.5f, 0));  // just clear of the crate
+  rig.steps(2);
+  EXPECT_EQ(zoneLog.count("triggerExit", "crate"), 1);
 }
 
 TEST_F(Triggers, AnEventWhoseOtherSideWasSwitchedOffEarlierInTheDeliveryIsDropped) {

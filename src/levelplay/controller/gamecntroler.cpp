@@ -21,17 +21,42 @@ using engine::Vec3;
 
 namespace {
 
-constexpr int kWeaponCount = 7;
-
 engine::FpsWeapon* weaponOn(const std::vector<engine::ObjectRef>& weapons, int i) {
-  return i < static_cast<int>(weapons.size()) ? links::on<engine::FpsWeapon>(weapons[i]) : nullptr;
+  return i >= 0 && i < static_cast<int>(weapons.size()) ? links::on<engine::FpsWeapon>(weapons[i])
+                                                        : nullptr;
 }
+
+// One bit per optional link, so each is reported once per scene.
+enum SkippedLink : std::uint32_t {
+  kSkipWalkStick = 1u << 0,
+  kSkipPlayerWeapon = 1u << 1,
+  kSkipFpsPlayer = 1u << 2,
+  kSkipWatchVideo = 1u << 3,
+  kSkipNoVideo = 1u << 4,
+};
 
 }  // namespace
 
 engine::GameObject* gamecntroler::levelEntry(const std::vector<engine::ObjectRef>& list) const {
-  const int i = valueis - 1;
-  return i >= 0 && i < static_cast<int>(list.size()) ? list[i].get() : nullptr;
+  // Any stored number may arrive here, the lowest int included: no arithmetic before the test.
+  if (valueis < 1 || valueis > static_cast<int>(list.size())) return nullptr;
+  return list[valueis - 1].get();
+}
+
+void gamecntroler::reportMissingEntries() const {
+  std::string missing;
+  for (auto [list, field] : {std::pair{&levelsdata, "levelsdata"}, {&destructible, "destructible"}})
+    if (!levelEntry(*list))
+      missing += fmt::format("{}{} ({} entries)", missing.empty() ? "" : ", ", field, list->size());
+  if (missing.empty()) return;
+  engine::debugLog(fmt::format("{}: level {} has no entry in {}; its level steps are skipped",
+                               describeSelf(), valueis, missing));
+}
+
+void gamecntroler::noteSkipped(std::uint32_t bit, std::string_view field, std::string_view step) {
+  if (skipped_ & bit) return;
+  skipped_ |= bit;
+  engine::debugLog(fmt::format("{}: {} is not set; {} skipped", describeSelf(), field, step));
 }
 
 void gamecntroler::setAllGates(bool value) {
@@ -45,7 +70,7 @@ void gamecntroler::ScaleChangetoZero() {
   if (valueis == 22 || valueis == 23)
     if (engine::GameObject* d = levelEntry(destructible)) d->setActive(false);
   links::setActive(buttons, false);
-  if (auto* clock = links::on<timeManager>(timemangerobj)) clock->pause = true;
+  if (timeManager* clock = timemangerobj.get()) clock->pause = true;
   if (engine::GameObject* l = levelEntry(levelsdata)) l->setActive(false);
   links::setActive(timerdialog, false);
   links::setActive(AllBtn, false);
@@ -63,7 +88,7 @@ void gamecntroler::ScaleChangetoOne() {
   links::setActive(AllBtn, true);
   links::setActive(pausebtn, true);
   engine::audio().setPaused(false);
-  if (auto* clock = links::on<timeManager>(timemangerobj)) clock->pause = false;
+  if (timeManager* clock = timemangerobj.get()) clock->pause = false;
   if (engine::GameObject* p = pausebtn.get()) p->transform().setLocalScale(Vec3(1, 1, 1));
   links::setActive(pausebtn, true);
 }
@@ -72,11 +97,7 @@ void gamecntroler::start() {
   auto& prefs = Engine::current().prefs();
   levelscompletlist = false;
   valueis = prefs.getInt(keys::kLevelConditions);
-  if (!levelEntry(levelsdata) || !levelEntry(destructible)) {
-    reportedMissingLevel_ = true;
-    engine::debugLog(
-        fmt::format("gamecntroler: level {} has no level object or target container", valueis));
-  }
+  reportMissingEntries();
   setAllGates(true);
   ScaleChangetoZero();
   if (engine::GameObject* l = levelEntry(levelsdata)) l->setActive(true);
@@ -85,7 +106,7 @@ void gamecntroler::start() {
   if (valueis >= 1 && valueis <= 15) {
     applySetUpRow();
     if (engine::Text* t = leveltext.get()) t->text = std::to_string(valueis);
-    if (auto* clock = links::on<timeManager>(timemangerobj)) {
+    if (timeManager* clock = timemangerobj.get()) {
       clock->firstStarTime = 60;
       clock->SecondStarTime = 70;
       clock->ThirdStarTime = 90;
@@ -97,6 +118,15 @@ void gamecntroler::start() {
     childcount = static_cast<int>(d->transform().childCount());
 }
 
+engine::FpsWeapon* gamecntroler::setUpWeapon(int i) {
+  engine::FpsWeapon* w = weaponOn(weapons, i);
+  if (!w)
+    engine::debugLog(fmt::format("{}: level {} set-up: weapons[{}] has no FpsWeapon ({} weapons "
+                                 "in the scene); skipped",
+                                 describeSelf(), valueis, i, weapons.size()));
+  return w;
+}
+
 void gamecntroler::applySetUpRow() {
   engine::GameObject* player = Main_player.get();
   auto place = [&](Vec3 position, float yaw, bool hasYaw) {
@@ -104,15 +134,16 @@ void gamecntroler::applySetUpRow() {
     player->transform().setPosition(position);
     if (hasYaw) player->transform().setEulerAngles(Vec3(0, yaw, 0));
   };
-  if (weapons.size() < kWeaponCount && valueis >= 4) {
-    engine::debugLog(fmt::format("gamecntroler: level {} needs {} weapons, the scene has {}",
-                                 valueis, kWeaponCount, weapons.size()));
-  }
   auto owned = [&](int i, bool value) {
-    if (auto* w = weaponOn(weapons, i)) w->haveWeapon = value;
+    if (auto* w = setUpWeapon(i)) w->haveWeapon = value;
   };
   auto ammo = [&](int i, int value) {
-    if (auto* w = weaponOn(weapons, i)) w->ammo = value;
+    if (auto* w = setUpWeapon(i)) w->ammo = value;
+  };
+  auto showWeapon = [&](int i, bool on) {
+    if (i < static_cast<int>(weapons.size()) && links::setActive(weapons[i], on)) return;
+    engine::debugLog(fmt::format("{}: level {} set-up: weapons[{}] is not set; skipped",
+                                 describeSelf(), valueis, i));
   };
   switch (valueis) {
     case 1:
@@ -130,12 +161,19 @@ void gamecntroler::applySetUpRow() {
     case 8:
     case 9:
       place(Vec3(1084.044f, 54.5f, 991.9343f), 296.3319f, true);
-      links::setActive(WalkStick, false);
-      if (auto* sw = links::on<engine::FpsWeaponSwitcher>(PlayerWeapon)) sw->firstWeapon = 7;
-      if (weapons.size() > 0) links::setActive(weapons[0], false);
-      if (weapons.size() > 1) links::setActive(weapons[1], true);
+      if (!links::setActive(WalkStick, false)) noteSkipped(kSkipWalkStick, "WalkStick", "hiding it");
+      if (auto* sw = links::on<engine::FpsWeaponSwitcher>(PlayerWeapon))
+        sw->firstWeapon = 7;
+      else
+        noteSkipped(kSkipPlayerWeapon, "PlayerWeapon (with an FpsWeaponSwitcher)",
+                    "the first-weapon index");
+      showWeapon(0, false);
+      showWeapon(1, true);
       for (int i : {0, 2, 3, 4, 5}) owned(i, false);
-      if (auto* input = links::on<InputControl>(FpsPlayer)) input->selectNextPress = true;
+      if (auto* input = links::on<InputControl>(FpsPlayer))
+        input->selectNextPress = true;
+      else
+        noteSkipped(kSkipFpsPlayer, "FpsPlayer (with an InputControl)", "the next-weapon request");
       break;
     case 10:
       place(Vec3(1062.44f, 38.308f, 973.77f), 278.8409f, true);
@@ -199,7 +237,7 @@ void gamecntroler::update() {
 
 void gamecntroler::fixedUpdate() {
   if (engine::Slider* health = HealthBar.get(); health && !(health->value() > 0)) {
-    if (auto* hazard = links::on<collisiondetectionscript>(collisiondetect)) hazard->gameover();
+    if (collisiondetectionscript* hazard = collisiondetect.get()) hazard->gameover();
   }
   if (engine::GameObject* d = levelEntry(destructible))
     childcount = static_cast<int>(d->transform().childCount());
@@ -220,15 +258,16 @@ void gamecntroler::weaponWatch() {
     engine::GameObject* w = weapons[k].get();
     if (!w || !w->activeInHierarchy()) continue;
     ActiveWeapon = k;
-    if (k == 3) {
-      links::setActive(watchvideo, false);
-    } else {
+    bool show = false;
+    if (k != 3) {
       engine::FpsWeapon* weapon = w->getComponent<engine::FpsWeapon>();
       // 64-bit sum: two large counts must not wrap to 0.
       const long long left =
           weapon ? static_cast<long long>(weapon->ammo) + weapon->bulletsLeft : 1;
-      links::setActive(watchvideo, left == 0);
+      show = left == 0;
     }
+    if (!links::setActive(watchvideo, show))
+      noteSkipped(kSkipWatchVideo, "watchvideo", "showing and hiding the watch-video button");
     return;
   }
 }
@@ -300,7 +339,7 @@ void gamecntroler::Endfuntion() {
 }
 
 void gamecntroler::gameover() {
-  if (auto* hazard = links::on<collisiondetectionscript>(collisiondetect)) hazard->gameover();
+  if (collisiondetectionscript* hazard = collisiondetect.get()) hazard->gameover();
 }
 
 void gamecntroler::watchad() {
@@ -312,7 +351,7 @@ void gamecntroler::watchad() {
 }
 
 void gamecntroler::wait() {
-  links::setActive(novideo, false);
+  if (!links::setActive(novideo, false)) noteSkipped(kSkipNoVideo, "novideo", "hiding it");
 }
 
 void gamecntroler::btnchoseoptn() {}
@@ -322,6 +361,7 @@ void gamecntroler::describe(engine::TypeBuilder<gamecntroler>& t) {
       .field("HealthBar", &gamecntroler::HealthBar)
       .required()
       .field("Main_player", &gamecntroler::Main_player)
+      .required()
       .field("collisiondetect", &gamecntroler::collisiondetect)
       .required()
       .field("novideo", &gamecntroler::novideo)
@@ -333,7 +373,9 @@ void gamecntroler::describe(engine::TypeBuilder<gamecntroler>& t) {
       .field("destructible", &gamecntroler::destructible)
       .field("weapons", &gamecntroler::weapons)
       .field("leveltext", &gamecntroler::leveltext)
+      .required()
       .field("EnemyText", &gamecntroler::EnemyText)
+      .required()
       .field("timemangerobj", &gamecntroler::timemangerobj)
       .required()
       .field("dialoguebox", &gamecntroler::dialoguebox)

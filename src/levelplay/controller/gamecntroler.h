@@ -1,6 +1,8 @@
 #pragma once
 // The level controller: set-up, HUD, the four gates, pause, end-dialog buttons and unlock.
 
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -8,14 +10,21 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
+namespace engine {
+class FpsWeapon;
+}  // namespace engine
+
 namespace levelplay {
+
+class collisiondetectionscript;
+class timeManager;
 
 class gamecntroler : public engine::Component {
  public:
   // Scene links.
   engine::Ref<engine::Slider> HealthBar;
   engine::ObjectRef Main_player;
-  engine::ObjectRef collisiondetect;
+  engine::Ref<collisiondetectionscript> collisiondetect;
   engine::ObjectRef novideo;
   engine::ObjectRef FpsPlayer;
   engine::ObjectRef PlayerWeapon;
@@ -26,7 +35,7 @@ class gamecntroler : public engine::Component {
   std::vector<engine::ObjectRef> weapons;
   engine::Ref<engine::Text> leveltext;
   engine::Ref<engine::Text> EnemyText;
-  engine::ObjectRef timemangerobj;
+  engine::Ref<timeManager> timemangerobj;
   engine::ObjectRef dialoguebox;
   engine::ObjectRef buttons;
   engine::ObjectRef AllBtn;
@@ -84,13 +93,17 @@ class gamecntroler : public engine::Component {
 
  private:
   engine::GameObject* levelEntry(const std::vector<engine::ObjectRef>& list) const;
+  void reportMissingEntries() const;
   void applySetUpRow();
+  engine::FpsWeapon* setUpWeapon(int i);
   void setAllGates(bool value);
   void weaponWatch();
+  /// Logs, once per link, that a step skipped an optional link the scene left unset.
+  void noteSkipped(std::uint32_t bit, std::string_view field, std::string_view step);
 
   int valueis = 0;
   bool leaving_ = false;
-  bool reportedMissingLevel_ = false;
+  std::uint32_t skipped_ = 0;  // optional links already reported as missing
 };
 
 }  // namespace levelplay

@@ -51,13 +51,16 @@ engine::Routine timeManager::timeoverdely(float seconds) {
   gamecntroler* controller = links::findOn<gamecntroler>(names::kGameController);
   if (!controller || controller->leavingLevel()) co_return;
   controller->ScaleChangetoZero();
-  links::setActive(controller->timeoverdialog, true);
+  if (!links::setActive(controller->timeoverdialog, true))
+    engine::debugLog(fmt::format("{}: the controller's timeoverdialog is not set; not shown",
+                                 describeSelf()));
   Engine::current().time().setTimeScale(0);
 }
 
 void timeManager::describe(engine::TypeBuilder<timeManager>& t) {
   t.name("timeManager")
       .field("timer", &timeManager::timer)
+      .required()
       .field("star", &timeManager::star)
       .field("LevelTime", &timeManager::LevelTime)
       .field("firstStarTime", &timeManager::firstStarTime)

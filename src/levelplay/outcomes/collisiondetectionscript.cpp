@@ -9,6 +9,7 @@ namespace levelplay {
 using namespace gameoverterms;
 
 void collisiondetectionscript::onCollisionEnter(const engine::Collision& collision) {
+  if (!collision.gameObject) return;
   gamecntroler* controller = findController();
   if (!controller) return;
   gamveoverchkis = controller->gameoverchk;

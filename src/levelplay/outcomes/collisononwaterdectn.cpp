@@ -9,6 +9,7 @@ namespace levelplay {
 using namespace gameoverterms;
 
 void collisononwaterdectn::onCollisionEnter(const engine::Collision& collision) {
+  if (!collision.gameObject) return;
   gamecntroler* controller = findController();
   if (!controller) return;
   const engine::GameObject& other = *collision.gameObject;

@@ -28,12 +28,13 @@ void destruction::start() {
 }
 
 void destruction::onCollisionEnter(const engine::Collision& collision) {
-  const engine::GameObject& other = *collision.gameObject;
+  // A contact without an object still counts by its speed.
+  const engine::GameObject* other = collision.gameObject;
   const int level = Engine::current().prefs().getInt(keys::kLevelConditions);
-  if ((level == 22 || level == 23) && other.compareTag(tags::kGround)) {
+  if ((level == 22 || level == 23) && other && other->compareTag(tags::kGround)) {
     if (auto* hazard = links::on<collisiondetectionscript>(collisiondetec)) hazard->gameover();
   }
-  if (const auto* bullet = other.getComponent<BulletsDamage>()) {
+  if (const auto* bullet = other ? other->getComponent<BulletsDamage>() : nullptr) {
     Health = Health - bullet->Damage;
     if (Health <= 0) Crushing();
   } else if (glm::length(collision.relativeVelocity) > strength) {

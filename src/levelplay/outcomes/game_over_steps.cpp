@@ -22,7 +22,10 @@ void audioPaused() {
 }
 
 void playerKinematic(gamecntroler& c) {
-  if (auto* body = links::on<engine::Rigidbody>(c.Main_player)) body->setKinematic(true);
+  if (auto* body = links::on<engine::Rigidbody>(c.Main_player))
+    body->setKinematic(true);
+  else
+    engine::debugLog(c.describeSelf() + ": Main_player has no Rigidbody; not made kinematic");
 }
 
 void gatesCleared(gamecntroler& c) {

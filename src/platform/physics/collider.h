@@ -15,10 +15,10 @@ class Rigidbody;
 struct ShapeDesc {
   enum class Kind : std::uint8_t { Box, Sphere, Capsule, Mesh };
   Kind kind = Kind::Box;
-  Vec3 size{1};       ///< box: full edge lengths
-  float radius = 0.5f;  ///< sphere, capsule
-  float height = 2;   ///< capsule: end to end, caps included
-  int axis = 1;       ///< capsule: 0 = X, 1 = Y, 2 = Z
+  Vec3 size{1};                    ///< box: full edge lengths
+  float radius = 0.5f;             ///< sphere, capsule
+  float height = 2;                ///< capsule: end to end, caps included
+  int axis = 1;                    ///< capsule: 0 = X, 1 = Y, 2 = Z
   std::uint32_t meshRevision = 0;  ///< mesh: bumped when its data changes in code
   std::uint32_t meshVertices = 0;  ///< mesh: vertex count
   std::uint32_t meshIndices = 0;   ///< mesh: index count

@@ -11,18 +11,21 @@
 namespace engine {
 
 namespace {
+// A body's second user index is 1 while its shape is a compound of several colliders.
 bool isCompound(const btCollisionObject* o) {
-  return o->getCollisionShape()->getShapeType() == COMPOUND_SHAPE_PROXYTYPE;
+  return o->getUserIndex2() == 1;
 }
 }  // namespace
 
 ColliderProxy* PhysicsWorld::colliderOf(const btCollisionObject* obj, int childIndex) const {
-  if (obj->getUserIndex() == kColliderProxy) return static_cast<ColliderProxy*>(obj->getUserPointer());
+  if (obj->getUserIndex() == kColliderProxy)
+    return static_cast<ColliderProxy*>(obj->getUserPointer());
   if (obj->getUserIndex() != kBodyProxy) return nullptr;
   const auto* b = static_cast<const BodyProxy*>(obj->getUserPointer());
-  if (b->compound && obj->getCollisionShape() == b->compound.get())
-    return childIndex >= 0 && childIndex < static_cast<int>(b->members.size()) ? b->members[childIndex]
-                                                                                : nullptr;
+  if (isCompound(obj))
+    return childIndex >= 0 && childIndex < static_cast<int>(b->members.size())
+               ? b->members[childIndex]
+               : nullptr;
   return b->members.empty() ? nullptr : b->members.front();
 }
 
@@ -36,11 +39,12 @@ PhysicsWorld::Side PhysicsWorld::sideOf(const ColliderProxy& p, bool withVelocit
   }
   if (!withVelocity) return s;
   if (p.character) {
-    if (auto* cc = static_cast<CharacterController*>(engine_.world().get(p.id))) s.velocity = cc->velocity_;
+    if (auto* cc = static_cast<CharacterController*>(engine_.world().get(p.id)))
+      s.velocity = cc->velocity_;
   } else if (p.body) {
     // Dynamic bodies: the velocity they came in with, not the one the solver left them.
-    s.velocity = p.body->kinematic ? toVec3(p.body->body->getLinearVelocity())
-                                   : p.body->preStepVelocity;
+    s.velocity =
+        p.body->kinematic ? toVec3(p.body->body->getLinearVelocity()) : p.body->preStepVelocity;
   }
   return s;
 }
@@ -51,7 +55,35 @@ void PhysicsWorld::addTouch(ColliderProxy* a, ColliderProxy* b, const btPersiste
   // Events need a body on one side; collisions need a dynamic one.
   if (trigger ? !(a->hasBody() || b->hasBody()) : !(a->dynamic() || b->dynamic())) return;
   if (a->serial > b->serial) std::swap(a, b);
-  touches_.push_back({(std::uint64_t(a->serial) << 32) | b->serial, a, b, trigger, m});
+  touches_.push_back({(std::uint64_t(a->serial) << 32) | b->serial, a, b, m});
+}
+
+void PhysicsWorld::readManifold(const btPersistentManifold& m) {
+  const int count = m.getNumContacts();
+  const btCollisionObject* o0 = m.getBody0();
+  const btCollisionObject* o1 = m.getBody1();
+  if (!isCompound(o0) && !isCompound(o1)) {
+    ColliderProxy* a = colliderOf(o0, -1);
+    ColliderProxy* b = colliderOf(o1, -1);
+    if (!a || !b) return;
+    if (a->trigger || b->trigger) {
+      // A trigger needs overlap, not just nearness.
+      bool overlap = false;
+      for (int j = 0; j < count && !overlap; ++j) overlap = m.getContactPoint(j).getDistance() <= 0;
+      if (!overlap) return;
+    }
+    addTouch(a, b, &m);
+    return;
+  }
+  // A compound: each point names the member it touches.
+  for (int j = 0; j < count; ++j) {
+    const btManifoldPoint& pt = m.getContactPoint(j);
+    ColliderProxy* a = colliderOf(o0, pt.m_index0);
+    ColliderProxy* b = colliderOf(o1, pt.m_index1);
+    if (!a || !b) continue;
+    if ((a->trigger || b->trigger) && pt.getDistance() > 0) continue;
+    addTouch(a, b, &m);
+  }
 }
 
 void PhysicsWorld::gatherContacts() {
@@ -60,33 +92,17 @@ void PhysicsWorld::gatherContacts() {
   for (auto& list : events_) list.clear();
   const int n = dispatcher_->getNumManifolds();
   for (int i = 0; i < n; ++i) {
-    const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
-    const int count = m->getNumContacts();
-    if (count == 0) continue;
+    btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    if (m->getNumContacts() == 0) continue;
+    readManifold(*m);
+    // Bullet keeps old points of a manifold that the narrow phase no longer confirms, and
+    // a trigger's overlaps are deep: start its points afresh whenever the pair will be
+    // tested again (a pair of sleeping objects is not, and keeps what it has).
     const btCollisionObject* o0 = m->getBody0();
     const btCollisionObject* o1 = m->getBody1();
-    if (!isCompound(o0) && !isCompound(o1)) {
-      ColliderProxy* a = colliderOf(o0, -1);
-      ColliderProxy* b = colliderOf(o1, -1);
-      if (!a || !b) continue;
-      if (a->trigger || b->trigger) {
-        // A trigger needs overlap, not just nearness.
-        bool overlap = false;
-        for (int j = 0; j < count && !overlap; ++j) overlap = m->getContactPoint(j).getDistance() <= 0;
-        if (!overlap) continue;
-      }
-      addTouch(a, b, m);
-      continue;
-    }
-    // A compound: each point names the member it touches.
-    for (int j = 0; j < count; ++j) {
-      const btManifoldPoint& pt = m->getContactPoint(j);
-      ColliderProxy* a = colliderOf(o0, pt.m_index0);
-      ColliderProxy* b = colliderOf(o1, pt.m_index1);
-      if (!a || !b) continue;
-      if ((a->trigger || b->trigger) && pt.getDistance() > 0) continue;
-      addTouch(a, b, m);
-    }
+    if ((!o0->hasContactResponse() || !o1->hasContactResponse()) &&
+        (o0->isActive() || o1->isActive()))
+      m->clearManifold();
   }
   std::sort(touches_.begin(), touches_.end(),
             [](const Touch& x, const Touch& y) { return x.key < y.key; });
@@ -100,37 +116,36 @@ void PhysicsWorld::gatherContacts() {
   while (i < touches_.size() || j < known_.size()) {
     if (j == known_.size() || (i < touches_.size() && touches_[i].key < known_[j].key)) {
       const Touch& t = touches_[i++];
-      Event e{sideOf(*t.a, !t.trigger), sideOf(*t.b, !t.trigger)};
-      if (t.trigger) {
-        events_[kTriggerEnter].push_back(e);
-        events_[kTriggerStay].push_back(e);
-      } else {
-        collectPoints(t, e);
-        events_[kCollisionEnter].push_back(e);
-      }
-      nextKnown_.push_back({t.key, t.trigger, sideOf(*t.a, false), sideOf(*t.b, false)});
+      const bool trigger = t.a->trigger || t.b->trigger;
+      begin(t, trigger);
+      nextKnown_.push_back({t.key, t.a, t.b, trigger});
     } else if (i == touches_.size() || known_[j].key < touches_[i].key) {
       const Known& k = known_[j++];
-      events_[k.trigger ? kTriggerExit : kCollisionExit].push_back({k.a, k.b});
+      events_[k.trigger ? kTriggerExit : kCollisionExit].push_back(
+          {sideOf(*k.a, false), sideOf(*k.b, false)});
     } else {
       const Touch& t = touches_[i++];
       const Known& k = known_[j++];
-      Event e{sideOf(*t.a, false), sideOf(*t.b, false)};
-      if (t.trigger != k.trigger) {
-        // The pair changed kind: the old one ends silently, the new one begins.
-        if (!t.trigger) {
-          e = {sideOf(*t.a, true), sideOf(*t.b, true)};
-          collectPoints(t, e);
-          events_[kCollisionEnter].push_back(e);
-        } else {
-          events_[kTriggerEnter].push_back(e);
-        }
-      }
-      if (t.trigger) events_[kTriggerStay].push_back(e);
-      nextKnown_.push_back({t.key, t.trigger, sideOf(*t.a, false), sideOf(*t.b, false)});
+      const bool trigger = t.a->trigger || t.b->trigger;
+      if (trigger != k.trigger)
+        begin(t, trigger);  // the pair changed kind: the old one ends silently
+      else if (trigger)
+        events_[kTriggerStay].push_back({sideOf(*t.a, false), sideOf(*t.b, false)});
+      nextKnown_.push_back({t.key, t.a, t.b, trigger});
     }
   }
   known_.swap(nextKnown_);
+}
+
+void PhysicsWorld::begin(const Touch& t, bool trigger) {
+  Event e{sideOf(*t.a, !trigger), sideOf(*t.b, !trigger)};
+  if (trigger) {
+    events_[kTriggerEnter].push_back(e);
+    events_[kTriggerStay].push_back(e);
+  } else {
+    collectPoints(t, e);
+    events_[kCollisionEnter].push_back(e);
+  }
 }
 
 void PhysicsWorld::collectPoints(const Touch& t, Event& e) {
@@ -139,8 +154,10 @@ void PhysicsWorld::collectPoints(const Touch& t, Event& e) {
   const bool compound = isCompound(m->getBody0()) || isCompound(m->getBody1());
   for (int j = 0; j < m->getNumContacts(); ++j) {
     const btManifoldPoint& pt = m->getContactPoint(j);
-    const ColliderProxy* p0 = compound ? colliderOf(m->getBody0(), pt.m_index0) : colliderOf(m->getBody0(), -1);
-    const ColliderProxy* p1 = compound ? colliderOf(m->getBody1(), pt.m_index1) : colliderOf(m->getBody1(), -1);
+    const ColliderProxy* p0 =
+        compound ? colliderOf(m->getBody0(), pt.m_index0) : colliderOf(m->getBody0(), -1);
+    const ColliderProxy* p1 =
+        compound ? colliderOf(m->getBody1(), pt.m_index1) : colliderOf(m->getBody1(), -1);
     // Bullet's normal points from body 1 toward body 0.
     if (p0 == t.a && p1 == t.b)
       points_.push_back({pt.getPositionWorldOnA(), pt.getPositionWorldOnB(), pt.m_normalWorldOnB,
@@ -191,7 +208,8 @@ void PhysicsWorld::deliver(EventList list, const Event& e, const Side& self, con
       case kCollisionExit: {
         scratch_.collider = otherC;
         scratch_.gameObject = &otherC->gameObject();
-        scratch_.rigidbody = other.body.isNull() ? nullptr : static_cast<Rigidbody*>(w.get(other.body));
+        scratch_.rigidbody =
+            other.body.isNull() ? nullptr : static_cast<Rigidbody*>(w.get(other.body));
         scratch_.relativeVelocity = other.velocity - self.velocity;
         scratch_.contacts.clear();
         for (std::uint32_t k = 0; k < e.pointCount; ++k) {

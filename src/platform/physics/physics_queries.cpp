@@ -29,7 +29,11 @@ class RayFilter : public btCollisionWorld::RayResultCallback {
  public:
   RayFilter(const PhysicsWorld& physics, const World& world, const btVector3& from, unsigned mask,
             bool triggers, ObjectId ignore)
-      : physics_(physics), world_(world), from_(from), mask_(mask), triggers_(triggers),
+      : physics_(physics),
+        world_(world),
+        from_(from),
+        mask_(mask),
+        triggers_(triggers),
         ignore_(ignore) {}
 
   bool needsCollision(btBroadphaseProxy*) const override { return true; }
@@ -38,9 +42,9 @@ class RayFilter : public btCollisionWorld::RayResultCallback {
     const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
     const ColliderProxy* p = physics_.colliderOf(r.m_collisionObject, child);
     if (!accepts(p)) return m_closestHitFraction;
-    normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                : r.m_collisionObject->getWorldTransform().getBasis() *
-                                      r.m_hitNormalLocal;
+    normal = normalInWorldSpace
+                 ? r.m_hitNormalLocal
+                 : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     hit = p;
     m_collisionObject = r.m_collisionObject;
     m_closestHitFraction = r.m_hitFraction;
@@ -83,7 +87,8 @@ class SweepFilter : public btCollisionWorld::ConvexResultCallback {
     return o != self_ && o->hasContactResponse();
   }
 
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r,
+                           bool normalInWorldSpace) override {
     btVector3 n = normalInWorldSpace
                       ? r.m_hitNormalLocal
                       : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
@@ -128,7 +133,8 @@ class OverlapProbe : public btCollisionWorld::ContactResultCallback {
     const btScalar depth = -cp.getDistance();
     if (depth <= 1e-4f || depth <= deepest) return 0;
     const bool selfFirst = w0->getCollisionObject() == self_;
-    const btCollisionObject* other = selfFirst ? w1->getCollisionObject() : w0->getCollisionObject();
+    const btCollisionObject* other =
+        selfFirst ? w1->getCollisionObject() : w0->getCollisionObject();
     const ColliderProxy* p = physics_.colliderOf(other, selfFirst ? index1 : index0);
     if (!p || p->trigger || inSubtree(world_, p->object, root_)) return 0;
     // Bullet's normal points from the second object toward the first.
@@ -186,11 +192,13 @@ CollisionFlags PhysicsWorld::move(CharacterController& cc, Vec3 motion) {
   ensureStructure();
   ColliderProxy* p = proxyOf(cc);
   if (!p || !p->standalone) {
-    engine_.log().warning(fmt::format("{}: move on a controller that is not active", cc.describeSelf()));
+    engine_.log().warning(
+        fmt::format("{}: move on a controller that is not active", cc.describeSelf()));
     return CollisionFlags::None;
   }
   Transform& t = cc.transform();
-  if (cc.shape() != p->desc || t.lossyScale() != p->scale || (isFinite(cc.center) ? cc.center : Vec3(0)) != p->center) {
+  if (cc.shape() != p->desc || t.lossyScale() != p->scale ||
+      (isFinite(cc.center) ? cc.center : Vec3(0)) != p->center) {
     // Height or radius changed since the last move: the capsule is rebuilt in place.
     p->stale = true;
     relink(*p, nullptr);
@@ -229,7 +237,8 @@ CollisionFlags PhysicsWorld::move(CharacterController& cc, Vec3 motion) {
         return;
       }
       // Stop a skin short of the surface; anything within the skin counts as touching.
-      const btScalar travel = std::clamp(cb.m_closestHitFraction * (len + skin) - skin, btScalar(0), len);
+      const btScalar travel =
+          std::clamp(cb.m_closestHitFraction * (len + skin) - skin, btScalar(0), len);
       pos += dir * travel;
       const btVector3 n = cb.normal.normalized();
       const CollisionFlags f = classify(n);

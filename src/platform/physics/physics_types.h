@@ -37,18 +37,18 @@ constexpr bool hasFlag(CollisionFlags flags, CollisionFlags bit) {
 
 /// One point of contact, seen from the receiving collider.
 struct ContactPoint {
-  Vec3 point{0};            ///< world position, midway between the two surfaces
-  Vec3 normal{0, 1, 0};     ///< unit normal pointing from the other collider toward this one
-  float separation = 0;     ///< distance between the surfaces; negative while they overlap
+  Vec3 point{0};         ///< world position, midway between the two surfaces
+  Vec3 normal{0, 1, 0};  ///< unit normal pointing from the other collider toward this one
+  float separation = 0;  ///< distance between the surfaces; negative while they overlap
   Collider* thisCollider = nullptr;
   Collider* otherCollider = nullptr;
 };
 
 /// A collision as one side sees it. Pointers are valid during the callback only.
 struct Collision {
-  Collider* collider = nullptr;      ///< the other collider
-  GameObject* gameObject = nullptr;  ///< the other collider's own object
-  Rigidbody* rigidbody = nullptr;    ///< the body the other collider belongs to, if any
+  Collider* collider = nullptr;        ///< the other collider
+  GameObject* gameObject = nullptr;    ///< the other collider's own object
+  Rigidbody* rigidbody = nullptr;      ///< the body the other collider belongs to, if any
   std::vector<ContactPoint> contacts;  ///< empty for collision exit
   Vec3 relativeVelocity{0};  ///< the other side's velocity minus this side's, before the step
 };

@@ -19,6 +19,7 @@ bool ColliderProxy::dynamic() const {
 
 namespace {
 constexpr float kDefaultGravity = -9.81f;
+constexpr float kJump = 0.5f;  // a move this long in one step is a teleport, not a slide
 
 // What the broadphase filter needs to know of one Bullet object.
 struct Traits {
@@ -186,7 +187,8 @@ void PhysicsWorld::remove(Rigidbody& rb) {
   }
   b->members.clear();
   bodyByIndex_[b->id.index] = nullptr;
-  auto it = std::find_if(bodies_.begin(), bodies_.end(), [b](const auto& u) { return u.get() == b; });
+  auto it =
+      std::find_if(bodies_.begin(), bodies_.end(), [b](const auto& u) { return u.get() == b; });
   if (it != bodies_.end()) bodies_.erase(it);
   structureDirty_ = true;
 }
@@ -325,7 +327,8 @@ void PhysicsWorld::createStandalone(ColliderProxy& p) {
   if (p.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   o->setCollisionFlags(flags);
   p.lastRotation = p.character ? Quat(1, 0, 0, 0) : t.rotation();
-  p.lastPosition = t.position() + (p.character ? p.center * p.scale : p.lastRotation * (p.center * p.scale));
+  p.lastPosition =
+      t.position() + (p.character ? p.center * p.scale : p.lastRotation * (p.center * p.scale));
   o->setWorldTransform(toBt(p.lastPosition, p.lastRotation));
   o->setInterpolationWorldTransform(o->getWorldTransform());
   if (flags & btCollisionObject::CF_STATIC_OBJECT)
@@ -416,6 +419,7 @@ void PhysicsWorld::rebuildBodyShape(BodyProxy& b) {
     shape = compound.get();
   }
   b.body->setCollisionShape(shape);
+  b.body->setUserIndex2(compound ? 1 : 0);
   b.compound = std::move(compound);  // the old one goes once the body no longer points at it
   setMassProps(b);
   if (b.inWorld) world_->updateSingleAabb(b.body.get());
@@ -452,6 +456,13 @@ void PhysicsWorld::applyBodyParams(BodyProxy& b, const Rigidbody& rb) {
   }
 }
 
+void PhysicsWorld::forgetContactPoints(btCollisionObject& obj) {
+  // Points Bullet keeps from before a jump would hold the pair together or push it apart.
+  if (obj.getBroadphaseHandle())
+    broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(obj.getBroadphaseHandle(),
+                                                                dispatcher_.get());
+}
+
 void PhysicsWorld::wakeTouching(btCollisionObject& obj) {
   btVector3 lo, hi;
   obj.getCollisionShape()->getAabb(obj.getWorldTransform(), lo, hi);
@@ -467,26 +478,25 @@ void PhysicsWorld::syncColliders() {
   for (auto& up : colliders_) {
     ColliderProxy& p = *up;
     const Collider* c = componentAs<Collider>(w, p.id);
-    if (!c || !p.built) continue;
-    const bool trigger = c->isTrigger && !p.character;
-    if (c->shape() != p.desc || c->transform().lossyScale() != p.scale ||
-        safeCenter(*c) != p.center || trigger != p.trigger || chainChanged(p)) {
+    if (!c || !p.built || p.stale) continue;
+    const Transform& t = c->transform();
+    if (c->shape() != p.desc || t.lossyScale() != p.scale || safeCenter(*c) != p.center ||
+        (c->isTrigger && !p.character) != p.trigger || chainChanged(p)) {
+      // Rebuilt below, and posed as it is rebuilt.
       p.stale = true;
       structureDirty_ = true;
+      continue;
     }
-  }
-  ensureStructure();
-  for (auto& up : colliders_) {
-    ColliderProxy& p = *up;
-    const Collider* c = componentAs<Collider>(w, p.id);
-    if (!c) continue;
-    const Transform& t = c->transform();
     if (p.standalone) {
       const Quat rot = p.character ? Quat(1, 0, 0, 0) : t.rotation();
       const Vec3 pos = t.position() + rot * (p.center * p.scale);
       if (pos == p.lastPosition && rot == p.lastRotation) continue;
+      const bool jump = glm::length(pos - p.lastPosition) > kJump;
       p.lastPosition = pos;
       p.lastRotation = rot;
+      // Bodies asleep where a static collider was or now is must see it move.
+      if (!p.hasBody()) wakeTouching(*p.standalone);
+      if (jump) forgetContactPoints(*p.standalone);
       p.standalone->setWorldTransform(toBt(pos, rot));
       world_->updateSingleAabb(p.standalone.get());
       if (!p.hasBody()) wakeTouching(*p.standalone);
@@ -496,8 +506,7 @@ void PhysicsWorld::syncColliders() {
       const Quat inv = glm::conjugate(bt.rotation());
       const Vec3 worldCenter = t.position() + t.rotation() * (p.center * p.scale);
       const btTransform local = toBt(inv * (worldCenter - bt.position()), inv * t.rotation());
-      if (local.getOrigin() == p.local.getOrigin() &&
-          local.getRotation() == p.local.getRotation())
+      if (local.getOrigin() == p.local.getOrigin() && local.getRotation() == p.local.getRotation())
         continue;
       p.local = local;
       const auto& m = p.body->members;
@@ -506,13 +515,16 @@ void PhysicsWorld::syncColliders() {
       p.body->body->activate();
     }
   }
+  ensureStructure();
 }
 
 void PhysicsWorld::syncBodies(float /*dt*/) {
   World& w = engine_.world();
   for (auto& up : bodies_) {
     BodyProxy& b = *up;
-    Rigidbody& rb = *componentAs<Rigidbody>(w, b.id);
+    Rigidbody* found = componentAs<Rigidbody>(w, b.id);
+    if (!found || !b.body) continue;
+    Rigidbody& rb = *found;
     btRigidBody& body = *b.body;
     applyBodyParams(b, rb);
     Transform& t = rb.transform();
@@ -521,6 +533,7 @@ void PhysicsWorld::syncBodies(float /*dt*/) {
     if (b.kinematic) {
       // Bullet derives the kinematic velocity from the move.
       if (pos != b.lastPosition || rot != b.lastRotation) {
+        if (glm::length(pos - b.lastPosition) > kJump) forgetContactPoints(body);
         body.setWorldTransform(toBt(pos, rot));
         b.lastPosition = pos;
         b.lastRotation = rot;
@@ -531,7 +544,8 @@ void PhysicsWorld::syncBodies(float /*dt*/) {
     bool wake = rb.wake_;
     rb.wake_ = false;
     if (pos != b.lastPosition || rot != b.lastRotation) {
-      // Moved by code: teleport.
+      // Moved by code: teleport, with contacts found afresh.
+      forgetContactPoints(body);
       const btTransform x = toBt(pos, rot);
       body.setWorldTransform(x);
       body.setInterpolationWorldTransform(x);
@@ -576,7 +590,9 @@ void PhysicsWorld::writeBack() {
   World& w = engine_.world();
   for (auto& up : bodies_) {
     BodyProxy& b = *up;
-    Rigidbody& rb = *componentAs<Rigidbody>(w, b.id);
+    Rigidbody* found = componentAs<Rigidbody>(w, b.id);
+    if (!found || !b.body) continue;
+    Rigidbody& rb = *found;
     btRigidBody& body = *b.body;
     Transform& t = rb.transform();
     if (b.kinematic) {
@@ -598,9 +614,9 @@ void PhysicsWorld::writeBack() {
       const btTransform& x = body.getWorldTransform();
       if (!isFinite(x) || !isFinite(body.getLinearVelocity()) ||
           !isFinite(body.getAngularVelocity())) {
-        engine_.log().error(fmt::format(
-            "{}: the physics step went non-finite; the body is held where it was",
-            rb.gameObject().path()));
+        engine_.log().error(
+            fmt::format("{}: the physics step went non-finite; the body is held where it was",
+                        rb.gameObject().path()));
         const btTransform back = toBt(b.lastPosition, b.lastRotation);
         body.setWorldTransform(back);
         body.setInterpolationWorldTransform(back);

@@ -126,6 +126,7 @@ class PhysicsWorld {
   BodyProxy* findBody(const Collider& c, std::vector<ObjectId>& chain) const;
   bool chainChanged(const ColliderProxy& p) const;
   void wakeTouching(btCollisionObject& obj);
+  void forgetContactPoints(btCollisionObject& obj);
   void setMassProps(BodyProxy& b);
   void eraseCollider(ColliderProxy* p);
 
@@ -143,16 +144,17 @@ class PhysicsWorld {
     Vec3 velocity{0};
   };
   struct Touch {
+    std::uint64_t key;  // the two serials, lower first
+    ColliderProxy* a;   // lower serial
+    ColliderProxy* b;
+    const btPersistentManifold* manifold;
+  };
+  // Proxies outlive their entries: removing a collider forgets its pairs first.
+  struct Known {
     std::uint64_t key;
     ColliderProxy* a;
     ColliderProxy* b;
     bool trigger;
-    const btPersistentManifold* manifold;
-  };
-  struct Known {
-    std::uint64_t key;
-    bool trigger;
-    Side a, b;
   };
   struct RawPoint {
     btVector3 onA, onB, normalOnB;  // normal points from b toward a
@@ -165,7 +167,9 @@ class PhysicsWorld {
   };
   enum EventList { kCollisionEnter, kCollisionExit, kTriggerEnter, kTriggerStay, kTriggerExit };
   void gatherContacts();
+  void readManifold(const btPersistentManifold& m);
   void addTouch(ColliderProxy* a, ColliderProxy* b, const btPersistentManifold* m);
+  void begin(const Touch& t, bool trigger);
   Side sideOf(const ColliderProxy& p, bool withVelocity) const;
   void collectPoints(const Touch& t, Event& e);
   void deliverContacts();

@@ -1,7 +1,6 @@
 #include "platform/packages/firstperson/fps_player.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <fmt/format.h>
 
@@ -25,7 +24,8 @@ void FpsPlayer::start() {
   if (const GameObject* v = view.get()) pitch_ = signedDegrees(v->transform().localEulerAngles().x);
   if (Slider* bar = healthBar.get()) {
     // The bar shows hit points as they are, so its range must hold them.
-    if (bar->maxValue() < maxHitPoints) bar->setMaxValue(maxHitPoints);
+    const float top = std::max(hitPoints, maxHitPoints);
+    if (bar->maxValue() < top) bar->setMaxValue(top);
     if (bar->minValue() > 0) bar->setMinValue(0);
   }
   showHealth();
