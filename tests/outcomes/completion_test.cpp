@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "levelplay/controller/gamecntroler.h"
+#include "levelplay/controller/timeManager.h"
+#include "levelplay/outcomes/collisionscript.h"
+#include "levelplay/outcomes/destruction.h"
+#include "levelplay/outcomes/triggringcollision.h"
+#include "outcomes/support/outcomes_rig.h"
+#include "platform/physics/collider.h"
+
+namespace outcomestest {
+namespace {
+
+using levelplay::gamecntroler;
+using levelplay::timeManager;
+using levelplay::triggringcollision;
+
+// Clock readings that give each rating with the star times of levels 1 to 15.
+float levelTimeFor(int rating) {
+  constexpr float kTimes[] = {95, 80, 65, 30};
+  return kTimes[rating];
+}
+
+// Plays the level up to the win with the clock at `rating`, and the level-complete step.
+void winWithRating(LevelRig& rig, int rating) {
+  rig.frames(2);
+  rig.on<gamecntroler>("/gamecontroller").startGame();
+  auto& clock = rig.on<timeManager>("/gamecontroller/timemanager");
+  clock.LevelTime = levelTimeFor(rating);
+  rig.frames(2);
+  ASSERT_EQ(clock.star, rating);
+  rig.on<levelplay::destruction>("/Targets/crate").DestructObject();
+  rig.seconds(0.2f);
+  ASSERT_FALSE(rig.on<triggringcollision>("/triggringpoint").check);
+}
+
+TEST(StarStorage, KeepsAStoredThreeAndStoresNoZeroForLevelsOneToTen) {
+  const struct {
+    int level, stored, rating, expected;
+  } cases[] = {
+      {2, 0, 1, 1}, {2, 2, 1, 1}, {9, 1, 0, 1}, {9, 3, 1, 3}, {10, 2, 3, 3}, {5, 0, 2, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << ", stored " << c.stored
+                                    << ", rating " << c.rating);
+    LevelRig rig("single", c.level);
+    const std::string key = "star" + std::to_string(c.level);
+    rig.prefs().setInt(key, c.stored);
+    winWithRating(rig, c.rating);
+    EXPECT_EQ(rig.prefs().getInt(key), c.expected);
+  }
+}
+
+TEST(StarStorage, LevelsAboveTenStoreNothing) {
+  for (int level : {11, 12, 14}) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    LevelRig rig("single", level);
+    winWithRating(rig, 3);
+    EXPECT_EQ(rig.events("pref", "star"), 0);
+  }
+}
+
+TEST(StarImages, TheRatingKeepsThatManyStarsAndStopsTheClock) {
+  for (int rating = 0; rating <= 3; ++rating) {
+    SCOPED_TRACE(testing::Message() << "rating " << rating);
+    LevelRig rig("single", 7);
+    winWithRating(rig, rating);
+    for (int i = 1; i <= 3; ++i) {
+      const std::string star = "/Canvas/levelcomplete/star (" + std::to_string(i) + ")";
+      EXPECT_EQ(rig.object(star).activeSelf(), i <= rating) << star;
+    }
+    EXPECT_TRUE(rig.on<timeManager>("/gamecontroller/timemanager").pause);
+  }
+}
+
+TEST(CompletionTest, FiresOnceAlsoWhenTheCountRisesAgain) {
+  LevelRig rig("single", 16);
+  rig.frames(2);
+  auto& clock = rig.on<timeManager>("/gamecontroller/timemanager");
+  clock.star = 3;
+  rig.on<levelplay::destruction>("/Targets/crate").DestructObject();
+  rig.seconds(0.2f);
+  ASSERT_FALSE(rig.on<triggringcollision>("/triggringpoint").check);
+
+  // A target comes back and goes again while the clock now reads 0: a second win would
+  // hide every star.
+  engine::GameObject& late = rig.engine().world().createObject("late", &rig.object("/Targets"));
+  rig.frames(3);
+  EXPECT_EQ(rig.on<gamecntroler>("/gamecontroller").childcount, 1);
+  clock.star = 0;
+  rig.engine().world().destroy(late);
+  rig.frames(3);
+  EXPECT_EQ(rig.on<gamecntroler>("/gamecontroller").childcount, 0);
+  rig.seconds(1.0f);
+  EXPECT_TRUE(rig.object("/Canvas/levelcomplete").activeSelf());
+  for (int i = 1; i <= 3; ++i)
+    EXPECT_TRUE(rig.object("/Canvas/levelcomplete/star (" + std::to_string(i) + ")").activeSelf());
+}
+
+TEST(TriggerPointHazard, NeedsBothTheTriggerPointAndTheController) {
+  const struct {
+    bool triggerPoint, controller, endsLevel;
+  } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "trigger point " << c.triggerPoint << ", controller "
+                                    << c.controller);
+    LevelRig rig("hazard", 16);
+    rig.frames(2);
+    rig.object("/triggringpoint").setActive(c.triggerPoint);
+    rig.object("/gamecontroller").setActive(c.controller);
+    auto& hazard = rig.on<levelplay::collisionscript>("/hazard");
+    hazard.onTriggerEnter(rig.on<engine::Collider>("/wall"));
+    rig.seconds(0.6f);
+    EXPECT_EQ(rig.object("/Canvas/gameoverdialog").activeSelf(), c.endsLevel);
+    EXPECT_EQ(rig.events("vibrate", ""), c.endsLevel ? 1 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace outcomestest
