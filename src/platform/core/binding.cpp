@@ -6,16 +6,19 @@
 
 namespace engine {
 
-CallStatus MethodBinding::call() const {
+Component* boundComponent(const ObjectRef& target, const std::string& component,
+                          const std::string& method) {
   Engine& e = Engine::current();
   GameObject* obj = target.get();
   const TypeInfo* type = e.types().find(component);
   Component* c = obj && type ? obj->getComponent(*type) : nullptr;
-  if (!c) {
-    e.log().warning(fmt::format("binding {}.{}: target is gone", component, method));
-    return CallStatus::NoTarget;
-  }
-  return callByName(*c, method, arg);
+  if (!c) e.log().warning(fmt::format("binding {}.{}: target is gone", component, method));
+  return c;
+}
+
+CallStatus MethodBinding::call() const {
+  Component* c = boundComponent(target, component, method);
+  return c ? callByName(*c, method, arg) : CallStatus::NoTarget;
 }
 
 void callAll(const std::vector<MethodBinding>& bindings) {

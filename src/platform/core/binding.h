@@ -22,4 +22,8 @@ struct MethodBinding {
 /// Calls every binding in order.
 void callAll(const std::vector<MethodBinding>& bindings);
 
+/// The component a binding names on its target; null, and logged, when it is gone.
+Component* boundComponent(const ObjectRef& target, const std::string& component,
+                          const std::string& method);
+
 }  // namespace engine

@@ -161,6 +161,30 @@ bool FieldTraits<TemplateRef>::fromJson(TemplateRef& v, const nlohmann::json& j,
   return true;
 }
 
+bool readBindingTarget(const nlohmann::json& j, RefResolver& r, ObjectId& target,
+                       std::string& component, std::string& method, const MethodInfo*& info,
+                       std::string& e) {
+  const std::string path = j["target"].get<std::string>();
+  component = j["component"].get<std::string>();
+  method = j["method"].get<std::string>();
+  const TypeInfo* type = r.type(component);
+  if (!type) {
+    e = "unknown component type \"" + component + "\"";
+    return false;
+  }
+  if (!r.object(path, target, e)) return false;
+  if (!r.hasComponent(path, *type)) {
+    e = "\"" + path + "\" has no " + component;
+    return false;
+  }
+  info = type->method(method);
+  if (!info) {
+    e = component + " has no method \"" + method + "\"";
+    return false;
+  }
+  return true;
+}
+
 bool FieldTraits<MethodBinding>::fromJson(MethodBinding& v, const nlohmann::json& j, RefResolver& r,
                                           std::string& e) {
   if (!j.is_object() || !j.contains("target") || !j.contains("component") ||
@@ -176,25 +200,11 @@ bool FieldTraits<MethodBinding>::fromJson(MethodBinding& v, const nlohmann::json
       return false;
     }
   }
-  const std::string path = j["target"].get<std::string>();
-  const std::string comp = j["component"].get<std::string>();
-  const std::string method = j["method"].get<std::string>();
-  const TypeInfo* type = r.type(comp);
-  if (!type) {
-    e = "unknown component type \"" + comp + "\"";
-    return false;
-  }
   ObjectId id;
-  if (!r.object(path, id, e)) return false;
-  if (!r.hasComponent(path, *type)) {
-    e = "\"" + path + "\" has no " + comp;
-    return false;
-  }
-  const MethodInfo* m = type->method(method);
-  if (!m) {
-    e = comp + " has no method \"" + method + "\"";
-    return false;
-  }
+  std::string comp;
+  std::string method;
+  const MethodInfo* m = nullptr;
+  if (!readBindingTarget(j, r, id, comp, method, m, e)) return false;
   CallArg arg;
   const bool hasArg = j.contains("arg");
   const nlohmann::json a = hasArg ? j["arg"] : nlohmann::json();

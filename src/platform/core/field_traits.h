@@ -114,6 +114,11 @@ struct FieldTraits<MethodBinding> {
   static std::string toText(const MethodBinding& v);
 };
 
+/// Reads and checks the "target", "component" and "method" of a scene binding.
+bool readBindingTarget(const nlohmann::json& j, RefResolver& r, ObjectId& target,
+                       std::string& component, std::string& method, const MethodInfo*& info,
+                       std::string& e);
+
 /// Path text of a component handle, shared by every Ref<T>.
 std::string componentRefText(ComponentId id);
 

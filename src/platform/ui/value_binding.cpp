@@ -7,15 +7,8 @@
 namespace engine {
 
 CallStatus ValueBinding::call(float value) const {
-  Engine& e = Engine::current();
-  GameObject* obj = target.get();
-  const TypeInfo* type = e.types().find(component);
-  Component* c = obj && type ? obj->getComponent(*type) : nullptr;
-  if (!c) {
-    e.log().warning(fmt::format("binding {}.{}: target is gone", component, method));
-    return CallStatus::NoTarget;
-  }
-  return callByName(*c, method, CallArg{value});
+  Component* c = boundComponent(target, component, method);
+  return c ? callByName(*c, method, CallArg{value}) : CallStatus::NoTarget;
 }
 
 bool FieldTraits<ValueBinding>::fromJson(ValueBinding& v, const nlohmann::json& j, RefResolver& r,
@@ -26,25 +19,11 @@ bool FieldTraits<ValueBinding>::fromJson(ValueBinding& v, const nlohmann::json& 
     e = "a value binding is {\"target\": path, \"component\": type, \"method\": name}";
     return false;
   }
-  const std::string path = j["target"].get<std::string>();
-  const std::string comp = j["component"].get<std::string>();
-  const std::string method = j["method"].get<std::string>();
-  const TypeInfo* type = r.type(comp);
-  if (!type) {
-    e = "unknown component type \"" + comp + "\"";
-    return false;
-  }
   ObjectId id;
-  if (!r.object(path, id, e)) return false;
-  if (!r.hasComponent(path, *type)) {
-    e = "\"" + path + "\" has no " + comp;
-    return false;
-  }
-  const MethodInfo* m = type->method(method);
-  if (!m) {
-    e = comp + " has no method \"" + method + "\"";
-    return false;
-  }
+  std::string comp;
+  std::string method;
+  const MethodInfo* m = nullptr;
+  if (!readBindingTarget(j, r, id, comp, method, m, e)) return false;
   if (m->kind != MethodKind::FloatArg) {
     e = comp + "." + method + " does not take one number";
     return false;
