@@ -41,8 +41,8 @@ TEST(StarStorage, KeepsAStoredThreeAndStoresNoZeroForLevelsOneToTen) {
       {2, 0, 1, 1}, {2, 2, 1, 1}, {9, 1, 0, 1}, {9, 3, 1, 3}, {10, 2, 3, 3}, {5, 0, 2, 2},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "level " << c.level << ", stored " << c.stored
-                                    << ", rating " << c.rating);
+    SCOPED_TRACE(testing::Message()
+                 << "level " << c.level << ", stored " << c.stored << ", rating " << c.rating);
     LevelRig rig("single", c.level);
     const std::string key = "star" + std::to_string(c.level);
     rig.prefs().setInt(key, c.stored);
@@ -102,8 +102,8 @@ TEST(TriggerPointHazard, NeedsBothTheTriggerPointAndTheController) {
     bool triggerPoint, controller, endsLevel;
   } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "trigger point " << c.triggerPoint << ", controller "
-                                    << c.controller);
+    SCOPED_TRACE(testing::Message()
+                 << "trigger point " << c.triggerPoint << ", controller " << c.controller);
     LevelRig rig("hazard", 16);
     rig.frames(2);
     rig.object("/triggringpoint").setActive(c.triggerPoint);

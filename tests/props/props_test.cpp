@@ -73,6 +73,7 @@ TEST_F(GateArm, LiftsADelayAfterThePlayerStopsAndLowersWhenItLeaves) {
   EXPECT_GT(z.back(), -88);
   // The ease it was given is not one the package knows: a warning, and the default ease.
   EXPECT_EQ(warningsContaining(rig_.e, "easeinlinear"), 1);
+  EXPECT_EQ(warningsContaining(rig_.e, ""), 1);  // the rest of the request is as it should be
 
   car_.transform().setPosition(Vec3(10, 0, 0));
   rig_.steps(1);
@@ -156,6 +157,7 @@ TEST_F(Barrier, SwingsBetween270And200TwoSecondsALegAtConstantSpeed) {
     runTo(2.52 + 2 * leg);
     EXPECT_NEAR(z(), leg % 2 == 0 ? 252.5f : 217.5f, 1e-3f) << leg;  // a quarter of 70 degrees
   }
+  EXPECT_EQ(warningsContaining(rig_.e, ""), 0);
 }
 
 TEST_F(Barrier, StandsStillWhileTimeStandsStill) {

@@ -67,7 +67,9 @@ void steercontroling::DragEvent(const engine::PointerEventData& event) {
     else
       wheelAngle -= now - wheelPrevAngle;
   }
-  wheelAngle = std::clamp(wheelAngle, -maximumSteeringAngle, maximumSteeringAngle);
+  // A negative limit from the scene would give clamp an empty range (undefined behaviour).
+  const float limit = std::fabs(maximumSteeringAngle);
+  wheelAngle = std::clamp(wheelAngle, -limit, limit);
   wheelPrevAngle = now;
 }
 

@@ -188,10 +188,14 @@ void PhysicsWorld::deliver(EventList list, const Event& e, const Side& self, con
                                  self.bodyObject == self.object ? ObjectId{} : self.bodyObject};
   for (ObjectId rid : receivers) {
     if (rid.isNull()) continue;
-    // Anything switched off earlier in this delivery drops the events still to come.
+    // An object deactivated or destroyed earlier in this delivery drops the events still to
+    // come; a collider merely disabled by a callback (a target breaking) still lets the other
+    // side hear the contact that already happened.
     auto* selfC = static_cast<Collider*>(w.get(self.collider));
     auto* otherC = static_cast<Collider*>(w.get(other.collider));
-    if (!selfC || !otherC || !selfC->isActiveAndEnabled() || !otherC->isActiveAndEnabled()) return;
+    if (!selfC || !otherC || !selfC->gameObject().activeInHierarchy() ||
+        !otherC->gameObject().activeInHierarchy())
+      return;
     GameObject* r = w.get(rid);
     if (!r || !r->activeInHierarchy()) continue;
     switch (list) {

@@ -13,6 +13,7 @@ LevelRig::LevelRig(const std::string& scene, int level) {
   engine_ = engine::Engine::create(config, error);
   if (!engine_) throw std::runtime_error(error);
   setupGame(*engine_);
+  if (!engine_->scenes().loadBuildList(error)) throw std::runtime_error(error);
   engine_->prefs().setInt("levelConditions", level);
   std::vector<engine::LoadError> errors;
   if (!engine_->scenes().loadNow(scene, -1, errors))

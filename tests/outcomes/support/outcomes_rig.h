@@ -3,10 +3,9 @@
 // plus lookups that fail the test instead of returning null.
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include <gtest/gtest.h>
 
 #include "platform/core/engine.h"
 

@@ -22,7 +22,7 @@ class Rig {
   /// Runs `n` frames of one physics step each (0.02 s).
   void steps(int n);
   /// Seconds of scaled time since start.
-  double now() const { return const_cast<engine::Engine&>(e).time().time(); }
+  double now() { return e.time().time(); }
 };
 
 /// A local Euler angle in degrees, in (-180, 180].
