@@ -77,8 +77,7 @@ TEST(Hud, PauseButtonIsScaledToNothingWhileHidden) {
 
 TEST(Watch, ChildCountIsFreshWhenTheStartSequenceEnds) {
   LevelRig rig(7);
-  engine::GameObject& extra = rig.e().world().createObject("second", &rig.obj("/targets/targets7"));
-  (void)extra;
+  rig.e().world().createObject("second", &rig.obj("/targets/targets7"));
   rig.e().time().setTimeScale(0);  // no physics step in the first frame: only the start counts
   rig.frames(1);
   EXPECT_EQ(rig.controller().childcount, 2);
@@ -139,7 +138,8 @@ TEST_P(LeaveButtons, LoadTheirBuildIndexAtTheEndOfTheFrame) {
 INSTANTIATE_TEST_SUITE_P(Buttons, LeaveButtons,
                          ::testing::Values(Leave{"next", &levelplay::gamecntroler::next_level, 3},
                                            Leave{"skip", &levelplay::gamecntroler::skip_level, 2},
-                                           Leave{"replay", &levelplay::gamecntroler::replay_game, 2}),
+                                           Leave{"replay", &levelplay::gamecntroler::replay_game,
+                                                 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LeaveButtons, MainMenuLoadsTheLoadingSceneAQuarterSecondLater) {
@@ -176,8 +176,9 @@ TEST(MissingLevel, SeventeenAfterTheLastLevelOfSixteen) {
   rig.on<levelplay::triggringcollision>("/triggringpoint").check = false;
   rig.frames(1);
   EXPECT_EQ(c.levelNumber(), 17);
-  EXPECT_TRUE(rig.logged("level 17 has no entry in levelsdata (16 entries), destructible (16 "
-                         "entries); its level steps are skipped"));
+  EXPECT_TRUE(
+      rig.logged("level 17 has no entry in levelsdata (16 entries), destructible (16 "
+                 "entries); its level steps are skipped"));
   EXPECT_EQ(c.targetContainer(), nullptr);
   EXPECT_TRUE(rig.active("/triggringpoint"));
   EXPECT_TRUE(c.gameoverchk && c.levelcompltchk && c.timeoverchk && c.pausechk);

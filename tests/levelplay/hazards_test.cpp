@@ -1,6 +1,8 @@
 // The hazards with real contacts: which tags count for which hazard and gate, exact delays,
 // vibration, the barrel's log lines, and pending steps once the level is being left.
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "levelplay/controller/timeManager.h"
@@ -48,25 +50,20 @@ TEST_P(TagTable, EndsTheLevelOnlyForItsTags) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hazards, TagTable,
-    ::testing::Values(Touch{"collisiondetect", "deadly", false, true},
-                      Touch{"collisiondetect", "groundblock", false, true},
-                      Touch{"collisiondetect", "enemy", false, true},
-                      Touch{"collisiondetect", "traffic", true, true},
-                      Touch{"collisiondetect", "traffic", false, false},
-                      Touch{"collisiondetect", "waterblock", true, false},
-                      Touch{"collisiondetect", "barrelblock", true, false},
-                      Touch{"collisiondetect", "plain", true, false},
-                      Touch{"water", "waterblock", false, true},
-                      Touch{"water", "playerblock", false, true},
-                      Touch{"water", "traffic", true, false},
-                      Touch{"water", "deadly", true, false},
-                      Touch{"barrel", "deadly", false, true},
-                      Touch{"barrel", "barrelblock", false, true},
-                      Touch{"barrel", "endbarrier", false, true},
-                      Touch{"barrel", "waterblock", true, true},
-                      Touch{"barrel", "waterblock", false, false},
-                      Touch{"barrel", "traffic", true, false},
-                      Touch{"barrel", "plain", true, false}),
+    ::testing::Values(
+        Touch{"collisiondetect", "deadly", false, true},
+        Touch{"collisiondetect", "groundblock", false, true},
+        Touch{"collisiondetect", "enemy", false, true},
+        Touch{"collisiondetect", "traffic", true, true},
+        Touch{"collisiondetect", "traffic", false, false},
+        Touch{"collisiondetect", "waterblock", true, false},
+        Touch{"collisiondetect", "barrelblock", true, false},
+        Touch{"collisiondetect", "plain", true, false}, Touch{"water", "waterblock", false, true},
+        Touch{"water", "playerblock", false, true}, Touch{"water", "traffic", true, false},
+        Touch{"water", "deadly", true, false}, Touch{"barrel", "deadly", false, true},
+        Touch{"barrel", "barrelblock", false, true}, Touch{"barrel", "endbarrier", false, true},
+        Touch{"barrel", "waterblock", true, true}, Touch{"barrel", "waterblock", false, false},
+        Touch{"barrel", "traffic", true, false}, Touch{"barrel", "plain", true, false}),
     [](const auto& info) {
       return std::string(info.param.hazard) + "_" + info.param.intruder +
              (info.param.gate ? "_open" : "_closed");
@@ -90,7 +87,6 @@ TEST(GameOverEntry, ACountedContactVibratesAndEndsHalfASecondLater) {
   LevelRig rig(1);
   rig.frames(2);
   rig.startGame();
-  auto& hazard = rig.on<levelplay::collisiondetectionscript>("/hazards/collisiondetect");
   // At 60 frames a second not every frame has a physics step: find the frame of the contact.
   rig.obj("/intruders/deadly").transform().setPosition(inside("collisiondetect"));
   int frames = 0;
@@ -104,7 +100,6 @@ TEST(GameOverEntry, ACountedContactVibratesAndEndsHalfASecondLater) {
   rig.frames(1);
   EXPECT_TRUE(rig.active("/Canvas/dialogs/gameoverdialog"));
   EXPECT_EQ(rig.e().time().timeScale(), 0);
-  (void)hazard;
 }
 
 TEST(GameOverEntry, HealthWatchStartsAStepEveryPhysicsStepUntilFrozen) {
@@ -165,26 +160,48 @@ TEST(Hazards, ACollisionWithoutAnObjectIsIgnored) {
   EXPECT_EQ(rig.e().time().timeScale(), 1);
 }
 
-// Each pending end step, started with a short wait, then the main-menu button.
+// Each end step, started by name with a short wait.
 struct Pending {
   const char* name;
   const char* path;
   const char* type;
   const char* step;
   const char* dialog;
+  bool pausesAndClears;  // the end step itself pauses audio and clears the gates
 };
 
-class LeavingLevel : public ::testing::TestWithParam<Pending> {};
+engine::Component& startPending(LevelRig& rig, const Pending& p) {
+  engine::GameObject& o = rig.obj(p.path);
+  engine::Component* c = o.getComponent(*rig.e().types().find(p.type));
+  if (!c || c->startStep(p.step, 0.1f) != engine::CallStatus::Ok) throw std::runtime_error(p.step);
+  return *c;
+}
 
-TEST_P(LeavingLevel, PendingEndStepsDoNothing) {
+class EndSteps : public ::testing::TestWithParam<Pending> {};
+
+TEST_P(EndSteps, HideTheHudShowTheirDialogAndFreeze) {
   const Pending& p = GetParam();
   LevelRig rig(1);
   rig.frames(2);
   rig.startGame();
-  engine::GameObject& o = rig.obj(p.path);
-  engine::Component* c = o.getComponent(*rig.e().types().find(p.type));
-  ASSERT_NE(c, nullptr);
-  ASSERT_EQ(c->startStep(p.step, 0.1f), engine::CallStatus::Ok);
+  startPending(rig, p);
+  rig.frames(5);
+  EXPECT_TRUE(rig.active("/Canvas/HUD/timerdialog"));
+  rig.frames(1);
+  EXPECT_FALSE(rig.active("/Canvas/HUD/timerdialog"));
+  EXPECT_FALSE(rig.active("/levels/level1"));
+  EXPECT_TRUE(rig.active(p.dialog));
+  EXPECT_EQ(rig.e().time().timeScale(), 0);
+  EXPECT_EQ(engine::audio().paused(), p.pausesAndClears);
+  EXPECT_EQ(rig.controller().gameoverchk, !p.pausesAndClears);
+}
+
+TEST_P(EndSteps, DoNothingOnceTheMainMenuButtonWasPressed) {
+  const Pending& p = GetParam();
+  LevelRig rig(1);
+  rig.frames(2);
+  rig.startGame();
+  startPending(rig, p);
   rig.controller().btnmainmenu();
   rig.frames(14);
   EXPECT_FALSE(rig.active(p.dialog));
@@ -194,15 +211,15 @@ TEST_P(LeavingLevel, PendingEndStepsDoNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Steps, LeavingLevel,
+    Steps, EndSteps,
     ::testing::Values(Pending{"hazard", "/hazards/collisiondetect", "collisiondetectionscript",
-                              "gameovedely", "/Canvas/dialogs/gameoverdialog"},
+                              "gameovedely", "/Canvas/dialogs/gameoverdialog", true},
                       Pending{"water", "/hazards/water", "collisononwaterdectn", "gameovedely",
-                              "/Canvas/dialogs/gameoverdialog"},
+                              "/Canvas/dialogs/gameoverdialog", false},
                       Pending{"barrel", "/hazards/barrel", "barrelgameover", "gameovedely",
-                              "/Canvas/dialogs/gameoverdialog"},
+                              "/Canvas/dialogs/gameoverdialog", false},
                       Pending{"timeover", "/timemanager", "timeManager", "timeoverdely",
-                              "/Canvas/dialogs/timeoverdialog"}),
+                              "/Canvas/dialogs/timeoverdialog", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TimeOver, ClearsTheGatesAndShowsItsDialogAfterATenthOfASecond) {

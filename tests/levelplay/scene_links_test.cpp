@@ -19,14 +19,14 @@ bool hasError(const std::vector<std::string>& errors, const std::string& needle)
 
 TEST(MandatoryLinks, AnUnlinkedControllerIsRefusedNamingEveryOne) {
   const std::vector<std::string> errors = loadErrors("controller_unlinked");
-  const char* required[] = {"HealthBar",      "Main_player",  "collisiondetect",
-                            "leveltext",      "EnemyText",    "timemangerobj",
-                            "dialoguebox",    "buttons",      "AllBtn",
-                            "timerdialog",    "pausebtn",     "pausedialog",
-                            "gameoverdialog", "levlecompletedialog", "trigringobj"};
+  const char* required[] = {
+      "HealthBar",      "Main_player",         "collisiondetect", "leveltext",
+      "EnemyText",      "timemangerobj",       "dialoguebox",     "buttons",
+      "AllBtn",         "timerdialog",         "pausebtn",        "pausedialog",
+      "gameoverdialog", "levlecompletedialog", "trigringobj"};
   for (const char* field : required)
-    EXPECT_TRUE(hasError(errors, std::string("/gamecontroller gamecntroler.") + field +
-                                     ": required, but not set"))
+    EXPECT_TRUE(hasError(
+        errors, std::string("/gamecontroller gamecntroler.") + field + ": required, but not set"))
         << field;
   EXPECT_TRUE(hasError(errors, "/timemanager timeManager.timer: required, but not set"));
   // Exactly those: the optional links are not asked for.
@@ -38,7 +38,8 @@ TEST(MandatoryLinks, AnUnlinkedControllerIsRefusedNamingEveryOne) {
 
 TEST(MandatoryLinks, TheClockAndHazardLinksMustCarryTheirComponents) {
   const std::vector<std::string> errors = loadErrors("controller_wrong_links");
-  EXPECT_TRUE(hasError(errors, "gamecntroler.collisiondetect: \"/plain\" has no collisiondetectionscript"));
+  EXPECT_TRUE(
+      hasError(errors, "gamecntroler.collisiondetect: \"/plain\" has no collisiondetectionscript"));
   EXPECT_TRUE(hasError(errors, "gamecntroler.timemangerobj: \"/plain\" has no timeManager"));
 }
 
@@ -61,7 +62,7 @@ TEST_P(OptionalLinks, AMinimalSceneRunsEveryKindOfLevel) {
   EXPECT_TRUE(rig.active("/ui/pausedialog"));
   c.resume_game();
   rig.on<levelplay::timeManager>("/timemanager").timeoverfun();
-  rig.frames(10);
+  rig.wait(0.5f);
   EXPECT_EQ(rig.e().time().timeScale(), 0);
   EXPECT_TRUE(rig.logged("has no entry in levelsdata (0 entries), destructible (0 entries)"));
   EXPECT_TRUE(rig.logged("novideo is not set; hiding it skipped"));
@@ -81,9 +82,10 @@ TEST(OptionalLinks, TheOnFootSetUpLogsEachLinkItSkipsOnce) {
         "level 6 set-up: weapons[0] is not set; skipped",
         "level 6 set-up: weapons[1] is not set; skipped",
         "level 6 set-up: weapons[5] has no FpsWeapon (0 weapons in the scene); skipped"}) {
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [&](const std::string& l) { return l.find(needle) != std::string::npos; }),
-              1)
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [&](const std::string& l) { return l.find(needle) != std::string::npos; }),
+        1)
         << needle;
   }
 }

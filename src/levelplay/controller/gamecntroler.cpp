@@ -1,5 +1,8 @@
 #include "levelplay/controller/gamecntroler.h"
 
+#include <string>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "levelplay/controller/timeManager.h"
@@ -121,9 +124,10 @@ void gamecntroler::start() {
 engine::FpsWeapon* gamecntroler::setUpWeapon(int i) {
   engine::FpsWeapon* w = weaponOn(weapons, i);
   if (!w)
-    engine::debugLog(fmt::format("{}: level {} set-up: weapons[{}] has no FpsWeapon ({} weapons "
-                                 "in the scene); skipped",
-                                 describeSelf(), valueis, i, weapons.size()));
+    engine::debugLog(
+        fmt::format("{}: level {} set-up: weapons[{}] has no FpsWeapon ({} weapons "
+                    "in the scene); skipped",
+                    describeSelf(), valueis, i, weapons.size()));
   return w;
 }
 
@@ -161,7 +165,8 @@ void gamecntroler::applySetUpRow() {
     case 8:
     case 9:
       place(Vec3(1084.044f, 54.5f, 991.9343f), 296.3319f, true);
-      if (!links::setActive(WalkStick, false)) noteSkipped(kSkipWalkStick, "WalkStick", "hiding it");
+      if (!links::setActive(WalkStick, false))
+        noteSkipped(kSkipWalkStick, "WalkStick", "hiding it");
       if (auto* sw = links::on<engine::FpsWeaponSwitcher>(PlayerWeapon))
         sw->firstWeapon = 7;
       else

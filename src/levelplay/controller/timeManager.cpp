@@ -52,8 +52,8 @@ engine::Routine timeManager::timeoverdely(float seconds) {
   if (!controller || controller->leavingLevel()) co_return;
   controller->ScaleChangetoZero();
   if (!links::setActive(controller->timeoverdialog, true))
-    engine::debugLog(fmt::format("{}: the controller's timeoverdialog is not set; not shown",
-                                 describeSelf()));
+    engine::debugLog(
+        fmt::format("{}: the controller's timeoverdialog is not set; not shown", describeSelf()));
   Engine::current().time().setTimeScale(0);
 }
 

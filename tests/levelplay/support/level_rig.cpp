@@ -65,7 +65,8 @@ std::vector<std::string> loadErrors(const std::string& scene) {
   std::vector<engine::LoadError> errors;
   std::vector<std::string> out;
   if (e->scenes().loadNow(scene, -1, errors)) return out;
-  for (const auto& err : errors) out.push_back(err.objectPath + " " + err.field + ": " + err.message);
+  for (const auto& err : errors)
+    out.push_back(err.objectPath + " " + err.field + ": " + err.message);
   return out;
 }
 
