@@ -25,7 +25,9 @@ bool parseScript(const std::string& file, const std::string& text, std::vector<S
         }
         continue;
       }
-      if (ch == '#') break;
+      // "#" opens a comment, except "#N" at the start of a word: a build index.
+      const bool buildIndex = !inWord && i + 1 < raw.size() && raw[i + 1] >= '0' && raw[i + 1] <= '9';
+      if (ch == '#' && !buildIndex && !inWord) break;
       if (ch == '"') {
         quoted = true;
         inWord = true;

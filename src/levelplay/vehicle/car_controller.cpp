@@ -37,11 +37,9 @@ float signedDegrees(float degrees) {
 
 void CarController::start() {
   body_ = gameObject().getComponent<engine::Rigidbody>();
-  if (!body_.get() && !warnedNoBody_) {
-    warnedNoBody_ = true;
+  if (!body_.get())
     engine::Engine::current().log().warning(
         fmt::format("{}: no Rigidbody on the car; it cannot drive", describeSelf()));
-  }
 }
 
 float CarController::wheelValue() const {

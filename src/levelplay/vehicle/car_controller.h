@@ -68,7 +68,6 @@ class CarController : public engine::Component {
   float speed_ = 0;
   float steer_ = 0;
   bool grounded_ = false;
-  bool warnedNoBody_ = false;
 };
 
 }  // namespace levelplay
