@@ -201,6 +201,40 @@ TEST_F(Objects, SendMessagePassesOverObjectsWithoutTheMethodSilently) {
   EXPECT_EQ(e_.log().written(), before);
 }
 
+/// Destroys its own object at once when told to.
+class SelfDestroyer : public engine::Component {
+ public:
+  int calls = 0;
+  void boom() {
+    ++calls;
+    gameObject().world().destroyImmediate(gameObject());
+  }
+  static void describe(engine::TypeBuilder<SelfDestroyer>& t) {
+    t.name("SelfDestroyer").method("boom", &SelfDestroyer::boom);
+  }
+};
+
+TEST_F(Objects, ACallThatDestroysItsObjectAtOnceEndsTheWalkOverItsComponents) {
+  // Read under the sanitizers: the walks must not touch the freed object.
+  GameObject& o = make("doomed");
+  o.addComponent<SelfDestroyer>();
+  o.addComponent<SelfDestroyer>();
+  const ObjectRef ref(&o);
+  EXPECT_EQ(o.sendMessage("boom"), CallStatus::Ok);
+  EXPECT_FALSE(ref);
+
+  GameObject& p = make("doomed too");
+  p.addComponent<SelfDestroyer>();
+  p.addComponent<SelfDestroyer>();
+  int called = 0;
+  e_.world().dispatch(p, [&](engine::Component& c) {
+    ++called;
+    static_cast<SelfDestroyer&>(c).boom();
+  });
+  EXPECT_EQ(called, 1);
+  EXPECT_EQ(e_.world().find("doomed too"), nullptr);
+}
+
 struct WrongArg {
   const char* method;
   engine::CallArg arg;

@@ -41,6 +41,8 @@ Component& GameObject::addComponent(const TypeInfo& type) {
 CallStatus GameObject::sendMessage(std::string_view method, const CallArg& arg) {
   if (!activeInHierarchy_) return CallStatus::NoTarget;
   CallStatus result = CallStatus::NoSuchMethod;
+  const ObjectId self = id_;
+  World& world = *world_;
   const std::size_t n = components_.size();
   for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
     Component* c = components_[i];
@@ -48,6 +50,8 @@ CallStatus GameObject::sendMessage(std::string_view method, const CallArg& arg) 
     if (!m) continue;
     const CallStatus s = callMethod(*c, *m, arg);
     if (s == CallStatus::Ok || result == CallStatus::NoSuchMethod) result = s;
+    // A method may destroy this object at once; nothing of it may be read after that.
+    if (world.get(self) != this) break;
   }
   return result;
 }

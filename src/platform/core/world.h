@@ -186,11 +186,14 @@ void World::guarded(Component& c, Fn&& fn) {
 template <class Fn>
 void World::dispatch(GameObject& obj, Fn&& fn) {
   // By index over the count at entry: a callback may add components (not called now).
+  const ObjectId id = obj.id();
   const std::size_t n = obj.components().size();
   for (std::size_t i = 0; i < n && i < obj.components().size(); ++i) {
     Component* c = obj.components()[i];
     if (!c->enabled() || !obj.activeInHierarchy()) continue;
     guarded(*c, [&] { fn(*c); });
+    // A callback may destroy the object at once; then nothing of it may be read.
+    if (get(id) != &obj) return;
   }
 }
 
