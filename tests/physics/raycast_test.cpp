@@ -37,6 +37,21 @@ TEST_F(Raycasts, DownOntoATiltedBoxGivesItsTiltedNormalAndTag) {
   EXPECT_EQ(hit.collider->gameObject().tag(), "Ground");
 }
 
+TEST_F(Raycasts, HitsOnALargeGroundBoxAreExactEverywhere) {
+  // A level's ground: vehicles and agents ride on these heights, so they must not scatter.
+  rig.box("ground", Vec3(0, -0.5f, 0), Vec3(500, 1, 400));
+  for (float x : {-240.0f, -97.3f, 0.0f, 13.7f, 180.1f})
+    for (float z : {-190.0f, -3.3f, 55.5f, 199.0f}) {
+      ASSERT_TRUE(rig.physics().raycast(Vec3(x, 1, z), kDown, 3, hit));
+      EXPECT_NEAR(hit.point.y, 0, 1e-4f) << x << ", " << z;
+      EXPECT_NEAR(hit.normal.y, 1, 1e-5f);
+    }
+  // From the side the exact face and normal come back too.
+  ASSERT_TRUE(rig.physics().raycast(Vec3(-260, -0.5f, 0), Vec3(1, 0, 0), 30, hit));
+  EXPECT_NEAR(hit.distance, 10, 1e-4f);
+  EXPECT_NEAR(hit.normal.x, -1, 1e-5f);
+}
+
 TEST_F(Raycasts, MissesBeyondItsLengthAndOnEmptyOrBadRays) {
   rig.box("slab", Vec3(0), Vec3(1));
   EXPECT_FALSE(rig.physics().raycast(Vec3(0, 5, 0), kDown, 4, hit));

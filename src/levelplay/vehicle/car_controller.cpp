@@ -77,7 +77,7 @@ float CarController::verticalSpeed(float dt, float current) {
   grounded_ = physics && physics->raycast(at + Vec3(0, kProbeUp, 0), Vec3(0, -1, 0),
                                           kProbeUp + rideHeight + groundProbe, hit, ~ownLayer);
   if (!grounded_) return current - gravity * dt;
-  // Ray hits on large shapes scatter by a few centimetres: hold the height within that.
+  // Hold the height within a small band, so a car crossing a seam or a ramp's lip does not bob.
   const float error = hit.point.y + rideHeight - at.y;
   if (std::fabs(error) <= kHeightTolerance) return 0;
   return std::clamp(error / dt, -kMaxClimbSpeed, kMaxClimbSpeed);

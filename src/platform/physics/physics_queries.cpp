@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -23,6 +24,48 @@ btTransform poseOf(const ColliderProxy& p) {
   if (p.standalone) return p.standalone->getWorldTransform();
   if (p.body && p.body->body) return p.body->body->getWorldTransform() * p.local;
   return btTransform::getIdentity();
+}
+
+/// Bullet's convex ray test stops at a tolerance that grows with the shape, so hits on a large
+/// ground box scatter by centimetres; a box's hit is recomputed exactly (slab test in its
+/// own frame). False when the ray misses the box or starts inside it.
+bool exactBoxHit(const ColliderProxy& p, const btVector3& from, const btVector3& dir, float reach,
+                 float& distance, btVector3& normal) {
+  if (p.desc.kind != ShapeDesc::Kind::Box) return false;
+  const btTransform pose = poseOf(p);
+  const btMatrix3x3& basis = pose.getBasis();
+  const btVector3 o = basis.transpose() * (from - pose.getOrigin());
+  const btVector3 d = basis.transpose() * dir;
+  float enter = -std::numeric_limits<float>::infinity();
+  float leave = std::numeric_limits<float>::infinity();
+  int axis = -1;
+  float side = 0;
+  for (int i = 0; i < 3; ++i) {
+    const float half = 0.5f * p.desc.size[i] * std::fabs(p.scale[i]);
+    if (std::fabs(d[i]) < 1e-12f) {
+      if (std::fabs(o[i]) > half) return false;
+      continue;
+    }
+    float t0 = (-half - o[i]) / d[i];
+    float t1 = (half - o[i]) / d[i];
+    float s = -1;
+    if (t0 > t1) {
+      std::swap(t0, t1);
+      s = 1;
+    }
+    if (t0 > enter) {
+      enter = t0;
+      axis = i;
+      side = s;
+    }
+    leave = std::min(leave, t1);
+  }
+  if (axis < 0 || enter < 0 || enter > leave || enter > reach) return false;
+  distance = enter;
+  btVector3 local(0, 0, 0);
+  local[axis] = side;
+  normal = basis * local;
+  return true;
 }
 
 class RayFilter : public btCollisionWorld::RayResultCallback {
@@ -175,6 +218,8 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, Rayca
   world_->rayTest(from, to, cb);
   if (!cb.hit) return false;
   hit.distance = reach * cb.m_closestHitFraction;
+  float exact = 0;
+  if (exactBoxHit(*cb.hit, from, toBt(dir), reach, exact, cb.normal)) hit.distance = exact;
   hit.point = origin + dir * hit.distance;
   Vec3 n = toVec3(cb.normal);
   n = glm::length(n) > 1e-6f ? glm::normalize(n) : -dir;
