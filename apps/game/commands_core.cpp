@@ -19,6 +19,8 @@ Outcome needScene(Session& s) {
   return Outcome::ok();
 }
 
+constexpr const char* kPrefsUsage = "prefs set KEY N | prefs clear | prefs print KEY...";
+
 Outcome prefsCommand(Session& s, const ScriptLine& l) {
   auto& prefs = s.engine().prefs();
   if (l.words[1] == "clear" && l.words.size() == 2) {
@@ -30,7 +32,17 @@ Outcome prefsCommand(Session& s, const ScriptLine& l) {
     prefs.setInt(l.words[2], value);
     return Outcome::ok();
   }
-  return Outcome::error("usage: prefs set KEY N | prefs clear");
+  if (l.words[1] == "print" && l.words.size() > 2) {
+    for (std::size_t i = 2; i < l.words.size(); ++i) {
+      const std::string& key = l.words[i];
+      if (prefs.hasKey(key))
+        fmt::print("pref {} = {}\n", key, prefs.getInt(key));
+      else
+        fmt::print("pref {} is not stored\n", key);
+    }
+    return Outcome::ok();
+  }
+  return Outcome::error(std::string("usage: ") + kPrefsUsage);
 }
 
 Outcome loadCommand(Session& s, const ScriptLine& l) {
@@ -210,7 +222,7 @@ Outcome printCommand(Session& s, const ScriptLine& l) {
 
 void addCoreLanguage(Language& lang) {
   constexpr std::size_t kMany = 64;
-  lang.commands["prefs"] = {prefsCommand, 2, 4, "prefs set KEY N | prefs clear"};
+  lang.commands["prefs"] = {prefsCommand, 2, kMany, kPrefsUsage};
   lang.commands["load"] = {loadCommand, 2, 2, "load NAME | load #N"};
   lang.commands["frames"] = {framesCommand, 2, 2, "frames N"};
   lang.commands["wait"] = {waitCommand, 2, 2, "wait S"};

@@ -1,9 +1,10 @@
-// The runner's screen and input commands as a script sees them: what counts as an unmet
-// expectation (status 1) and what as a script error (status 2).
+// The runner as a script sees it: what counts as an unmet expectation (status 1) and what as a
+// script, scene or settings error (status 2), each naming where it failed.
 
 #include <gtest/gtest.h>
 
 #include "ui/support/game_run.h"
+#include "ui/support/ui_rig.h"
 
 namespace uitest {
 namespace {
@@ -52,6 +53,52 @@ TEST(ScriptCommandsTest, ARefusedTapCallsNothing) {
       "load ui_panel\nframes 1\nset /Canvas/plus Button.enabled false\nset /Canvas/plus "
       "Button.enabled true\ntap /Canvas/plus\nexpect field /Canvas/tally Tally.count == 1\n");
   EXPECT_EQ(after.status, 0) << after.output;
+}
+
+TEST(ScriptCommandsTest, PrefsPrintShowsStoredAndMissingKeysAndNeedsOne) {
+  const GameRun run = playScript("prefs set coin 280\nprefs print coin Level\n");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("pref coin = 280\npref Level is not stored\n"), std::string::npos)
+      << run.output;
+  const GameRun bare = playScript("prefs print\n");
+  EXPECT_EQ(bare.status, 2) << bare.output;
+  EXPECT_NE(bare.output.find("usage: prefs set KEY N"), std::string::npos) << bare.output;
+}
+
+TEST(ScriptCommandsTest, BrokenInputStopsWithWhereAndStatusAndRunsNothing) {
+  const std::string settings = fixtureDir() + "/broken_settings.json";
+  const struct {
+    const char* script;
+    std::vector<std::string> extra;
+    int status;
+    std::vector<std::string> says;
+  } cases[] = {
+      {"load ui_panel\nframes 1\nexpect field /Canvas/tally Tally.count == 5\n",
+       {},
+       1,
+       {"test.play:3: ", "found 0", "FAIL"}},
+      // The whole script is checked before a frame runs.
+      {"load ui_panel\nframes 1\nfrobnicate 3\n", {}, 2, {"test.play:3: unknown command"}},
+      {"load ui_panel\nexpect weather sunny\n", {}, 2, {"test.play:2: unknown expectation"}},
+      {"load ui_panel\nframes\n", {}, 2, {"test.play:2: usage: frames N"}},
+      {"load ui_panel\ntap \"/Canvas\n", {}, 2, {"test.play:2: unterminated quote"}},
+      {"load ui_panel\nshot view.png\n", {}, 2, {"test.play:2: ", "not available yet"}},
+      {"load nowhere\n", {}, 2, {"test.play:1: ", "not in the build list"}},
+      {"frames 1\nload bad_binding_method\n",
+       {},
+       2,
+       {"test.play:2: ", "bad_binding_method.json: /thing: Button.onClick"}},
+      {"frames 1\n", {"--settings", settings}, 2, {settings + ":4: "}},
+  };
+  for (const auto& c : cases) {
+    const GameRun run = playScript(c.script, c.extra);
+    EXPECT_EQ(run.status, c.status) << c.script << "\n" << run.output;
+    for (const std::string& s : c.says)
+      EXPECT_NE(run.output.find(s), std::string::npos) << c.script << "\n" << run.output;
+    if (c.status == 2) {
+      EXPECT_EQ(run.output.find("PASS"), std::string::npos) << run.output;
+    }
+  }
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace uitest {
 
 namespace fs = std::filesystem;
 
-GameRun playScript(const std::string& script) {
+GameRun playScript(const std::string& script, const std::vector<std::string>& extra) {
   // The test binary lives in BUILD/tests, the game in BUILD/apps/game.
   const fs::path game =
       fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "apps" / "game" / "game";
@@ -30,17 +30,19 @@ GameRun playScript(const std::string& script) {
   std::ofstream(file) << script;
 
   GameRun run;
-  std::string g = game.string(), f = file.string(), content = fixtureDir();
-  std::string a0 = "game", a1 = "play", a3 = "--prefs", a4 = ":memory:", a5 = "--quiet",
-              a6 = "--content";
-  char* argv[] = {a0.data(), a1.data(), f.data(),       a3.data(), a4.data(),
-                  a5.data(), a6.data(), content.data(), nullptr};
+  const std::string g = game.string();
+  std::vector<std::string> args = {"game",     "play",    file.string(), "--prefs",
+                                   ":memory:", "--quiet", "--content",   fixtureDir()};
+  args.insert(args.end(), extra.begin(), extra.end());
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_adddup2(&actions, 1, 2);
   pid_t pid = 0;
-  if (::posix_spawn(&pid, g.c_str(), &actions, nullptr, argv, environ) == 0) {
+  if (::posix_spawn(&pid, g.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
     int status = 0;
     ::waitpid(pid, &status, 0);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

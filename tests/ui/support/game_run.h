@@ -2,6 +2,7 @@
 // Runs the `game` binary of this build on a script and collects its status and output.
 
 #include <string>
+#include <vector>
 
 namespace uitest {
 
@@ -10,7 +11,8 @@ struct GameRun {
   std::string output;  // standard output and standard error together
 };
 
-/// Plays `script` with the ui fixture content, preferences in memory, quietly.
-GameRun playScript(const std::string& script);
+/// Plays `script` with the ui fixture content, preferences in memory, quietly; `extra`
+/// options follow those.
+GameRun playScript(const std::string& script, const std::vector<std::string>& extra = {});
 
 }  // namespace uitest
