@@ -36,11 +36,18 @@ TEST(MandatoryLinks, AnUnlinkedControllerIsRefusedNamingEveryOne) {
     EXPECT_FALSE(hasError(errors, std::string("gamecntroler.") + optional + ":")) << optional;
 }
 
-TEST(MandatoryLinks, TheClockAndHazardLinksMustCarryTheirComponents) {
-  const std::vector<std::string> errors = loadErrors("controller_wrong_links");
-  EXPECT_TRUE(
-      hasError(errors, "gamecntroler.collisiondetect: \"/plain\" has no collisiondetectionscript"));
-  EXPECT_TRUE(hasError(errors, "gamecntroler.timemangerobj: \"/plain\" has no timeManager"));
+TEST(MandatoryLinks, TheClockHazardAndControllerLinksMustCarryTheirComponents) {
+  const struct {
+    const char* scene;
+    const char* error;
+  } cases[] = {
+      {"controller_wrong_links",
+       "gamecntroler.collisiondetect: \"/plain\" has no collisiondetectionscript"},
+      {"controller_wrong_links", "gamecntroler.timemangerobj: \"/plain\" has no timeManager"},
+      {"outcomes_wrong_links", "triggringcollision.gamecontroller: \"/plain\" has no gamecntroler"},
+      {"outcomes_wrong_links", "triggringcollision.timemanage: \"/plain\" has no timeManager"},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(hasError(loadErrors(c.scene), c.error)) << c.error;
 }
 
 TEST(MandatoryLinks, TheFixtureLevelLoads) {

@@ -7,6 +7,7 @@
 #include "levelplay/outcomes/triggringcollision.h"
 #include "outcomes/support/outcomes_rig.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics_types.h"
 
 namespace outcomestest {
 namespace {
@@ -95,6 +96,55 @@ TEST(CompletionTest, FiresOnceAlsoWhenTheCountRisesAgain) {
   EXPECT_TRUE(rig.object("/Canvas/levelcomplete").activeSelf());
   for (int i = 1; i <= 3; ++i)
     EXPECT_TRUE(rig.object("/Canvas/levelcomplete/star (" + std::to_string(i) + ")").activeSelf());
+}
+
+TEST(CompletionTest, APendingWinDoesNothingOnceTheLevelIsBeingLeft) {
+  LevelRig rig("single", 5);
+  rig.frames(2);
+  auto& trigger = rig.on<triggringcollision>("/triggringpoint");
+  ASSERT_EQ(trigger.startStep("levelcomplete", 0), engine::CallStatus::Ok);
+  rig.on<gamecntroler>("/gamecontroller").btnmainmenu();
+  rig.frames(2);
+  EXPECT_TRUE(trigger.timescale);
+  EXPECT_EQ(rig.events("pref", "star"), 0);
+  EXPECT_TRUE(rig.on<gamecntroler>("/gamecontroller").gameoverchk);
+}
+
+TEST(MissingLinks, EndStepsLogWhatTheyCannotShow) {
+  const struct {
+    const char* scene;
+    int level;
+    void (*unlink)(LevelRig&);
+    void (*play)(LevelRig&);
+    const char* line;
+  } cases[] = {
+      {"single", 10,
+       [](LevelRig& r) { r.on<gamecntroler>("/gamecontroller").levleallgamecomplet = {}; },
+       [](LevelRig& r) { r.on<levelplay::destruction>("/Targets/crate").DestructObject(); },
+       "the controller's levleallgamecomplet is not set; not shown"},
+      {"single", 3,
+       [](LevelRig& r) { r.on<triggringcollision>("/triggringpoint").rateusdilogis = {}; },
+       [](LevelRig& r) { r.on<levelplay::destruction>("/Targets/crate").DestructObject(); },
+       "rateusdilogis is not set; not shown"},
+      {"targets", 22, [](LevelRig&) {},  // the bare target has no collisiondetec
+       [](LevelRig& r) {
+         engine::GameObject& ground = r.engine().world().createObject("slab");
+         ground.setTag("ground");
+         engine::Collision touch;
+         touch.gameObject = &ground;
+         r.on<levelplay::destruction>("/Targets/bare").onCollisionEnter(touch);
+       },
+       "collisiondetec (with a collisiondetectionscript) is not set; no game over"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    LevelRig rig(c.scene, c.level);
+    rig.frames(2);
+    c.unlink(rig);
+    c.play(rig);
+    rig.seconds(1.3f);
+    EXPECT_EQ(rig.events("log", c.line), 1);
+  }
 }
 
 TEST(TriggerPointHazard, NeedsBothTheTriggerPointAndTheController) {

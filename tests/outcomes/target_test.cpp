@@ -1,4 +1,7 @@
+#include <string>
+
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "levelplay/controller/gamecntroler.h"
 #include "levelplay/outcomes/BulletsDamage.h"
@@ -129,17 +132,23 @@ TEST(TargetBreak, ShowsTheEffectPlaysItsSoundAndThrowsTheChunksBackward) {
   LevelRig rig("targets", 16);
   rig.frames(2);
   EXPECT_EQ(rig.events("sound", "play crack on /Targets/crate"), 0);
+  // Turned a quarter round, chunk2's own -Z is the world's -X.
+  rig.object("/Targets/crate/chunk2").transform().setEulerAngles(Vec3(0, 90, 0));
+  const Vec3 backward[] = {-rig.object("/Targets/crate/chunk1").transform().forward(),
+                           -rig.object("/Targets/crate/chunk2").transform().forward()};
   rig.on<destruction>("/Targets/crate").Crushing();
   expectBroken(rig, "/Targets/crate", true);
   EXPECT_TRUE(rig.object("/Targets/crate/fx").activeSelf());
   EXPECT_EQ(rig.events("sound", "play crack on /Targets/crate"), 1);
   rig.frames(2);  // at least one physics step
-  for (const char* chunk : {"/Targets/crate/chunk1", "/Targets/crate/chunk2"}) {
+  for (int i = 0; i < 2; ++i) {
+    const std::string chunk = "/Targets/crate/chunk" + std::to_string(i + 1);
     SCOPED_TRACE(chunk);
     EXPECT_TRUE(rig.object(chunk).activeSelf());
     // 200 N for one 0.02 s step on 0.2 kg: 20 m/s along the chunk's own -Z.
     const Vec3 v = rig.on<engine::Rigidbody>(chunk).velocity();
-    EXPECT_LT(v.z, -10);
+    EXPECT_GT(glm::dot(v, backward[i]), 10);
+    EXPECT_LT(glm::length(v - glm::dot(v, backward[i]) * backward[i]), 1);
     EXPECT_NE(rig.on<engine::Rigidbody>(chunk).angularVelocity(), Vec3(0));
   }
 }

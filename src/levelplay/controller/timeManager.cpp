@@ -1,6 +1,7 @@
 #include "levelplay/controller/timeManager.h"
 
 #include <cmath>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -12,6 +13,15 @@
 namespace levelplay {
 
 using engine::Engine;
+
+namespace {
+
+// A whole number with at least two digits, the sign in front: -1 is "-01".
+std::string twoDigits(double whole) {
+  return (whole < 0 ? "-" : "") + fmt::format("{:02.0f}", std::fabs(whole));
+}
+
+}  // namespace
 
 void timeManager::start() {
   pause = true;
@@ -30,7 +40,7 @@ void timeManager::update() {
   if (engine::Text* t = timer.get()) {
     const double minutes = std::floor(LevelTime / 60.0);
     const double seconds = std::floor(std::fmod(static_cast<double>(LevelTime), 60.0));
-    t->text = fmt::format("{:02.0f}:{:02.0f}", minutes, seconds);
+    t->text = twoDigits(minutes) + ":" + twoDigits(seconds);
   }
 }
 

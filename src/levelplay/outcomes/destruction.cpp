@@ -32,7 +32,12 @@ void destruction::onCollisionEnter(const engine::Collision& collision) {
   const engine::GameObject* other = collision.gameObject;
   const int level = Engine::current().prefs().getInt(keys::kLevelConditions);
   if ((level == 22 || level == 23) && other && other->compareTag(tags::kGround)) {
-    if (auto* hazard = links::on<collisiondetectionscript>(collisiondetec)) hazard->gameover();
+    if (auto* hazard = links::on<collisiondetectionscript>(collisiondetec))
+      hazard->gameover();
+    else
+      engine::debugLog(
+          describeSelf() +
+          ": collisiondetec (with a collisiondetectionscript) is not set; no game over");
   }
   if (const auto* bullet = other ? other->getComponent<BulletsDamage>() : nullptr) {
     Health = Health - bullet->Damage;

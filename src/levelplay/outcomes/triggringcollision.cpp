@@ -29,7 +29,7 @@ void triggringcollision::start() {
 }
 
 void triggringcollision::fixedUpdate() {
-  const gamecntroler* controller = links::on<gamecntroler>(gamecontroller);
+  const gamecntroler* controller = gamecontroller.get();
   if (!controller) return;
   if (controller->childcount == 0 && check) {
     check = false;
@@ -39,7 +39,9 @@ void triggringcollision::fixedUpdate() {
 
 engine::Routine triggringcollision::levelcomplete(float seconds) {
   co_await engine::WaitSeconds{seconds};
-  timeManager* clock = links::on<timeManager>(timemanage);
+  gamecntroler* controller = findController();
+  if (controller && controller->leavingLevel()) co_return;
+  timeManager* clock = timemanage.get();
   const int rating = clock ? clock->star : 3;
   if (rating >= 0 && rating <= 3) {
     engine::GameObject* dialog = levelcompletdialog.get();
@@ -52,7 +54,6 @@ engine::Routine triggringcollision::levelcomplete(float seconds) {
     if (*storedStar(levelindexs) <= 2)
       Engine::current().prefs().setInt(keys::star(levelindexs), rating);
   }
-  gamecntroler* controller = findController();
   const int level = Engine::current().prefs().getInt(keys::kLevelConditions);
   if (level == 3 || level == 15) {
     timescale = false;
@@ -94,7 +95,9 @@ engine::Routine triggringcollision::levelcompletdelly1(float seconds) {
   co_await engine::WaitSeconds{seconds};
   gamecntroler* controller = findController();
   if (!controller || controller->leavingLevel()) co_return;
-  links::setActive(controller->levleallgamecomplet, true);
+  if (!links::setActive(controller->levleallgamecomplet, true))
+    engine::debugLog(describeSelf() +
+                     ": the controller's levleallgamecomplet is not set; not shown");
   controller->levelscompletlist = true;
   Engine::current().time().setTimeScale(0);
   engine::audio().setPaused(true);
@@ -106,7 +109,8 @@ engine::Routine triggringcollision::levelcompletdelly3(float seconds) {
   const gamecntroler* controller = findController();
   if (controller && controller->leavingLevel()) co_return;
   Engine::current().time().setTimeScale(0);
-  links::setActive(rateusdilogis, true);
+  if (!links::setActive(rateusdilogis, true))
+    engine::debugLog(describeSelf() + ": rateusdilogis is not set; not shown");
 }
 
 void triggringcollision::ratbtnNO() {

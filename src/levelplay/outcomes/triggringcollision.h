@@ -6,10 +6,13 @@
 
 namespace levelplay {
 
+class gamecntroler;
+class timeManager;
+
 class triggringcollision : public engine::Component {
  public:
-  engine::ObjectRef gamecontroller;
-  engine::ObjectRef timemanage;
+  engine::Ref<gamecntroler> gamecontroller;
+  engine::Ref<timeManager> timemanage;
   engine::ObjectRef levelcompletdialog;
   engine::ObjectRef rateusdilogis;
   bool check = true;
