@@ -8,6 +8,7 @@
 #include "firstperson/support/fps_rig.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/shape_colliders.h"
+#include "platform/render/camera.h"
 #include "platform/ui/slider.h"
 
 namespace fpstest {
@@ -156,6 +157,28 @@ TEST_F(FpsPlayerTest, LookTurnsTheBodyAndTiltsTheViewWithinItsLimit) {
   runFrames(*engine_, 1);
   EXPECT_NEAR(body_.transform().eulerAngles().y, 60, 1e-3);
   EXPECT_NEAR(view_.transform().localEulerAngles().x, 300, 1e-3);  // held at the limit
+}
+
+TEST_F(FpsPlayerTest, ZoomNarrowsTheViewWhileHeldAndNeverWhileRestarting) {
+  auto& camera = view_.addComponent<engine::Camera>();
+  camera.fieldOfView = 55;
+  player_.zoomFieldOfView = 15;
+  runFrames(*engine_, 1);
+  input_.state.zoomHold = true;
+  runFrames(*engine_, 3);
+  EXPECT_EQ(camera.fieldOfView, 15);
+  input_.state.zoomHold = false;
+  runFrames(*engine_, 1);
+  EXPECT_EQ(camera.fieldOfView, 55);
+
+  input_.state.zoomHold = true;
+  runFrames(*engine_, 1);
+  player_.applyDamage(1000);  // dying lets go of the zoom though it is still held
+  runFrames(*engine_, 1);
+  EXPECT_EQ(camera.fieldOfView, 55);
+  player_.restart();
+  runFrames(*engine_, 1);
+  EXPECT_EQ(camera.fieldOfView, 15);
 }
 
 TEST_F(FpsPlayerTest, WalksOnTheGroundAlongItsOwnFacingAtWalkSpeed) {

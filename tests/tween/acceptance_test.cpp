@@ -216,6 +216,60 @@ TEST_F(AcceptanceTest, BarrierLegsAlternateEveryTwoSecondsAndFreezeAtTimeScaleZe
   EXPECT_EQ(problems(), 0);
 }
 
+// The pulsing ad button: two scale legs that name each other, one of them "Start".
+class Pulse : public engine::Component {
+ public:
+  engine::ObjectRef button;
+  int starts = 0;
+  void start() override {
+    ++starts;
+    leg(0.3913079f, "wapis");
+  }
+  void wapis() { leg(0.5359897f, "Start"); }
+  static void describe(engine::TypeBuilder<Pulse>& t) {
+    t.name("Pulse").method("Start", &Pulse::start).method("wapis", &Pulse::wapis);
+  }
+
+ private:
+  void leg(float size, const char* next) {
+    tween::scaleTo(*button, TweenArgs()
+                                .set("x", size)
+                                .set("y", size)
+                                .set("time", 1)
+                                .set("delay", 0)
+                                .set("isLocal", true)
+                                .set("easetype", EaseType::Linear)
+                                .set("oncomplete", next)
+                                .set("oncompletetarget", gameObject()));
+  }
+};
+
+TEST_F(AcceptanceTest, PulsingButtonCyclesEveryTwoSecondsOnXAndYOnly) {
+  engine::GameObject& btn = make("adbtn");
+  btn.transform().setLocalScale(Vec3(0.5f, 0.5f, 3));
+  Pulse& pulse = btn.addComponent<Pulse>();
+  pulse.button = &btn;
+  const float small = 0.3913079f, large = 0.5359897f;
+  const auto scale = [&] { return btn.transform().localScale(); };
+  engine.frame(0.02f);  // start runs and sends the first leg
+  run(1);
+  EXPECT_NEAR(scale().x, small, 1e-5);
+  run(0.5f);
+  EXPECT_NEAR(scale().y, (small + large) / 2, 1e-4);
+  run(0.5f);
+  EXPECT_NEAR(scale().x, large, 1e-5);
+  run(4);  // two more cycles, each begun again by "Start"
+  EXPECT_NEAR(scale().x, large, 1e-5);
+  EXPECT_NEAR(scale().y, large, 1e-5);
+  EXPECT_EQ(scale().z, 3);
+  EXPECT_EQ(pulse.starts, 4);
+  EXPECT_EQ(tweens().size(), 1u);
+  engine.world().destroy(btn);
+  run(1);
+  EXPECT_EQ(tweens().size(), 0u);
+  EXPECT_EQ(problems(), 0);
+}
+
 TEST_F(AcceptanceTest, TurnFrom350To10GoesUpBy20) {
   engine::GameObject& obj = make("obj");
   obj.transform().setLocalEulerAngles(Vec3(0, 0, 350));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -125,6 +126,34 @@ TEST_F(RequestTest, NothingToCoverEndsAtOnceAndCallsBackOnce) {
     EXPECT_TRUE(engine::isFinite(obj.transform().position()));
   }
   EXPECT_EQ(problems(), 0);
+}
+
+class Thrower : public engine::Component {
+ public:
+  int calls = 0;
+  void boom() {
+    ++calls;
+    throw std::runtime_error("boom");
+  }
+  static void describe(engine::TypeBuilder<Thrower>& t) {
+    t.name("Thrower").method("boom", &Thrower::boom);
+  }
+};
+
+TEST_F(RequestTest, ACallbackThatThrowsStopsThereAndTheOtherTweensGoOn) {
+  engine::GameObject& obj = make("crate");
+  Thrower& thrower = obj.addComponent<Thrower>();
+  engine::GameObject& other = make("other");
+  tween::moveTo(obj, TweenArgs().set("x", 1).set("time", 0.1f).set("onstart", "boom"));
+  tween::scaleTo(obj, TweenArgs().set("x", 2).set("time", 0.1f).set("oncomplete", "boom"));
+  tween::moveTo(other, TweenArgs().set("y", 3).set("time", 0.3f));
+  EXPECT_NO_THROW(run(0.5f));
+  EXPECT_EQ(thrower.calls, 2);
+  EXPECT_EQ(obj.transform().position().x, 1.0f);
+  EXPECT_EQ(obj.transform().localScale().x, 2.0f);
+  EXPECT_EQ(other.transform().position().y, 3.0f);
+  EXPECT_EQ(tweens().size(), 0u);
+  EXPECT_EQ(problems("boom"), 2);
 }
 
 TEST(RequestWithoutPackageTest, IsRefusedAndLogged) {

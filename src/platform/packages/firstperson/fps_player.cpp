@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/physics/character_controller.h"
+#include "platform/render/camera.h"
 
 namespace engine {
 
@@ -39,6 +40,7 @@ void FpsPlayer::update() {
     look(in);
     useWeapons(in);
   }
+  zoom(!restarting_ && in.zoomHold);
   move(restarting_ ? FirstPersonInputState{} : in, Engine::current().time().deltaTime());
   // Requests act on their rising edge only: a raised request may stay raised for long.
   wasNext_ = in.selectNextPress;
@@ -119,6 +121,21 @@ void FpsPlayer::useWeapons(const FirstPersonInputState& in) {
   }
 }
 
+void FpsPlayer::zoom(bool held) {
+  if (held == zoomed_) return;
+  GameObject* v = view.get();
+  Camera* camera = v ? v->getComponent<Camera>() : nullptr;
+  if (!camera) return;
+  // The field of view before zooming comes back on release.
+  if (held) {
+    unzoomedFieldOfView_ = camera->fieldOfView;
+    camera->fieldOfView = zoomFieldOfView;
+  } else {
+    camera->fieldOfView = unzoomedFieldOfView_;
+  }
+  zoomed_ = held;
+}
+
 void FpsPlayer::showHealth() {
   shownHitPoints_ = hitPoints;
   if (Slider* bar = healthBar.get()) bar->setValue(hitPoints);
@@ -132,12 +149,14 @@ void FpsPlayer::describe(TypeBuilder<FpsPlayer>& t) {
       .field("maxPitch", &FpsPlayer::maxPitch)
       .field("gravity", &FpsPlayer::gravity)
       .field("jumpSpeed", &FpsPlayer::jumpSpeed)
+      .field("zoomFieldOfView", &FpsPlayer::zoomFieldOfView)
       .field("hitPoints", &FpsPlayer::hitPoints)
       .field("maxHitPoints", &FpsPlayer::maxHitPoints)
       .field("healthBar", &FpsPlayer::healthBar)
       .field("view", &FpsPlayer::view)
       .field("weaponSwitcher", &FpsPlayer::weaponSwitcher)
       .state("restarting", &FpsPlayer::restarting_)
+      .state("zoomed", &FpsPlayer::zoomed_)
       .method("applyDamage", &FpsPlayer::applyDamage)
       .method("restart", &FpsPlayer::restart);
 }

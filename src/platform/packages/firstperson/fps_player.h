@@ -1,6 +1,6 @@
 #pragma once
-// The on-foot player: walks by its character controller, looks, keeps its health bar and
-// drives its weapons, all from the input bridge on its own object.
+// The on-foot player: walks by its character controller, looks, zooms its view, keeps its
+// health bar and drives its weapons, all from the input bridge on its own object.
 
 #include "platform/core/engine.h"
 #include "platform/core/field_traits.h"
@@ -12,11 +12,12 @@ namespace engine {
 
 class FpsPlayer : public Component {
  public:
-  float walkSpeed = 4;        ///< metres per second at full deflection
-  float lookSensitivity = 2;  ///< degrees per unit of look input
-  float maxPitch = 80;        ///< degrees the view tilts up or down at most
-  float gravity = 9.81f;      ///< metres per second squared
-  float jumpSpeed = 4;        ///< upward metres per second when jumping from the ground
+  float walkSpeed = 4;         ///< metres per second at full deflection
+  float lookSensitivity = 2;   ///< degrees per unit of look input
+  float maxPitch = 80;         ///< degrees the view tilts up or down at most
+  float gravity = 9.81f;       ///< metres per second squared
+  float jumpSpeed = 4;         ///< upward metres per second when jumping from the ground
+  float zoomFieldOfView = 20;  ///< the view camera's field of view while zoom is held
   float hitPoints = 100;
   float maxHitPoints = 100;  ///< what restart() restores
   Ref<Slider> healthBar;     ///< kept at hitPoints
@@ -40,6 +41,7 @@ class FpsPlayer : public Component {
   void look(const FirstPersonInputState& in);
   void move(const FirstPersonInputState& in, float dt);
   void useWeapons(const FirstPersonInputState& in);
+  void zoom(bool held);
   void showHealth();
 
   bool restarting_ = false;
@@ -49,6 +51,8 @@ class FpsPlayer : public Component {
   bool wasNext_ = false;
   bool wasPrev_ = false;
   bool wasReload_ = false;
+  bool zoomed_ = false;
+  float unzoomedFieldOfView_ = 0;
   bool warnedNoController_ = false;
 };
 
