@@ -167,6 +167,16 @@ TEST_F(Wheel, ALimitOfZeroClampsToZeroWithoutDividingByIt) {
   EXPECT_EQ(wheel_.GetClampedValue(), 0);
 }
 
+TEST_F(Wheel, ANegativeLimitClampsByItsSize) {
+  wheel_.maximumSteeringAngle = -100;
+  rig_.frames(1);
+  turnTo150(true);
+  EXPECT_EQ(wheel_.GetAngle(), 100);
+  EXPECT_EQ(wheel_.GetClampedValue(), -1);  // the angle over the limit as the scene gives it
+  drag(350, 286.60254f);                    // back to 30 degrees from up: 100 - 120
+  EXPECT_NEAR(wheel_.GetAngle(), -20, 1e-3f);
+}
+
 TEST(WheelWithoutPicture, RunsWithoutOne) {
   Rig rig;
   auto& wheel = rig.object("steering").addComponent<levelplay::steercontroling>();

@@ -219,6 +219,40 @@ TEST(Lift, StopsExactlyOnTheStopAndStandsStillAtTimeScaleZero) {
   EXPECT_EQ(platform.transform().position(), top.transform().position());
 }
 
+TEST(Lift, UnsetPlatformOrStopIsSkipped) {
+  Rig rig;
+  GameObject& platform = rig.object("platform", Vec3(0, 1, 0));
+  GameObject& stop = rig.object("stop", Vec3(0, 5, 0));
+  auto& l = rig.object("lift").addComponent<levelplay::lift>();
+  l.lift_button();
+  l.target = &stop;  // no platform
+  rig.steps(3);
+  l.lift2 = &platform;
+  l.target = engine::ObjectRef();  // no upper stop
+  rig.steps(3);
+  EXPECT_EQ(platform.transform().position(), Vec3(0, 1, 0));
+  l.a = false;  // heading for the lower stop, which is set
+  l.groundtarget = &stop;
+  rig.steps(1);
+  EXPECT_GT(platform.transform().position().y, 1);
+  EXPECT_EQ(warningsContaining(rig.e, ""), 0);
+}
+
+TEST(Triggers, UnsetObjectsAreSkippedWhenThePlayerEnters) {
+  Rig rig;
+  GameObject& zone = rig.trigger("zone", Vec3(0), Vec3(2));
+  zone.addComponent<levelplay::lift_switch>();
+  zone.addComponent<levelplay::falsecollider>();
+  zone.addComponent<levelplay::barrelroll>();
+  zone.addComponent<levelplay::rocksactivater>();
+  zone.addComponent<levelplay::landsliding>();
+  GameObject& car = rig.mover("car", "Player", Vec3(10, 0, 0));
+  rig.steps(2);
+  car.transform().setPosition(Vec3(0));
+  rig.steps(3);
+  EXPECT_EQ(warningsContaining(rig.e, ""), 0);
+}
+
 TEST(Landslide, TwoCollidersStayingShakeTheCameraTwicePerStep) {
   Rig rig;
   GameObject& slope = rig.trigger("slope", Vec3(0), Vec3(6));
