@@ -31,7 +31,10 @@ btTransform poseOf(const ColliderProxy& p) {
 /// own frame). False when the ray misses the box or starts inside it.
 bool exactBoxHit(const ColliderProxy& p, const btVector3& from, const btVector3& dir, float reach,
                  float& distance, btVector3& normal) {
-  if (p.desc.kind != ShapeDesc::Kind::Box) return false;
+  const btCollisionShape* shape = p.shape.shape.get();
+  if (!shape || shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+  // The extents the box was built with, clamps and margin included.
+  const btVector3 halves = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
   const btTransform pose = poseOf(p);
   const btMatrix3x3& basis = pose.getBasis();
   const btVector3 o = basis.transpose() * (from - pose.getOrigin());
@@ -41,7 +44,7 @@ bool exactBoxHit(const ColliderProxy& p, const btVector3& from, const btVector3&
   int axis = -1;
   float side = 0;
   for (int i = 0; i < 3; ++i) {
-    const float half = 0.5f * p.desc.size[i] * std::fabs(p.scale[i]);
+    const float half = halves[i];
     if (std::fabs(d[i]) < 1e-12f) {
       if (std::fabs(o[i]) > half) return false;
       continue;
