@@ -1,4 +1,4 @@
-#include "ui/support/game_run.h"
+#include "common/game_run.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -10,20 +10,18 @@
 #include <random>
 #include <sstream>
 
-#include "ui/support/ui_rig.h"
-
 extern char** environ;
 
-namespace uitest {
+namespace testcommon {
 
 namespace fs = std::filesystem;
 
-GameRun playScript(const std::string& script, const std::vector<std::string>& extra) {
+GameRun runGame(const std::string& script, const std::vector<std::string>& options) {
   // The test binary lives in BUILD/tests, the game in BUILD/apps/game.
   const fs::path game =
       fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "apps" / "game" / "game";
-  const fs::path dir = fs::temp_directory_path() / ("ui_play_" + std::to_string(::getpid()) + "_" +
-                                                    std::to_string(std::random_device{}()));
+  const fs::path dir = fs::temp_directory_path() / ("game_play_" + std::to_string(::getpid()) +
+                                                    "_" + std::to_string(std::random_device{}()));
   fs::create_directories(dir);
   const fs::path file = dir / "test.play";
   const fs::path out = dir / "out.txt";
@@ -31,9 +29,8 @@ GameRun playScript(const std::string& script, const std::vector<std::string>& ex
 
   GameRun run;
   const std::string g = game.string();
-  std::vector<std::string> args = {"game",     "play",    file.string(), "--prefs",
-                                   ":memory:", "--quiet", "--content",   fixtureDir()};
-  args.insert(args.end(), extra.begin(), extra.end());
+  std::vector<std::string> args = {"game", "play", file.string()};
+  args.insert(args.end(), options.begin(), options.end());
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -57,4 +54,4 @@ GameRun playScript(const std::string& script, const std::vector<std::string>& ex
   return run;
 }
 
-}  // namespace uitest
+}  // namespace testcommon

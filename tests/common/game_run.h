@@ -4,15 +4,14 @@
 #include <string>
 #include <vector>
 
-namespace uitest {
+namespace testcommon {
 
 struct GameRun {
-  int status = -1;
+  int status = -1;     // the exit status; -1 when the game did not exit normally
   std::string output;  // standard output and standard error together
 };
 
-/// Plays `script` with the ui fixture content, preferences in memory, quietly; `extra`
-/// options follow those.
-GameRun playScript(const std::string& script, const std::vector<std::string>& extra = {});
+/// Plays `script` (written to a temporary "test.play") with `options` after the script's path.
+GameRun runGame(const std::string& script, const std::vector<std::string>& options);
 
-}  // namespace uitest
+}  // namespace testcommon

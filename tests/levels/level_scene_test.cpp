@@ -4,19 +4,14 @@
 // projectiles, the star images, the scenes the buttons load), and a level script that cannot
 // win failing on the line that waited.
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
+#include "common/game_run.h"
 #include "game_types.h"
 #include "levelplay/controller/gamecntroler.h"
 #include "levelplay/outcomes/BulletsDamage.h"
@@ -201,33 +196,19 @@ TEST(BuildList, EverySceneTheLevelLoadsIsThere) {
 }
 
 TEST(LevelScripts, OneThatCannotWinFailsOnTheLineThatWaitedInVain) {
-  namespace fs = std::filesystem;
-  // The test binary lives in BUILD/tests, the game in BUILD/apps/game.
-  const fs::path game =
-      fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "apps" / "game" / "game";
-  const fs::path script =
-      fs::temp_directory_path() / ("unwinnable_" + std::to_string(::getpid()) + ".play");
   // Level 1 started, the car never driven.
-  std::ofstream(script) << "prefs set Level 1\nprefs set levelConditions 1\nload \"#3\"\n"
-                           "frames 2\ntap /Canvas/dialoguebox/startbtn\nbutton down Brake\n"
-                           "until active /Canvas/levelcomplete true within 3\n"
-                           "expect pref Level == 2\n";
-  const std::string command = game.string() + " play " + script.string() +
-                              " --prefs :memory: --quiet --content " + TEST_FIXTURE_DIR +
-                              "/../content 2>&1";
-  std::string output;
-  FILE* run = ::popen(command.c_str(), "r");
-  ASSERT_NE(run, nullptr);
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, run)) output += buffer;
-  const int status = ::pclose(run);
-  fs::remove(script);
-  ASSERT_TRUE(WIFEXITED(status)) << output;
-  EXPECT_EQ(WEXITSTATUS(status), 1) << output;
-  EXPECT_NE(output.find(".play:7: until active /Canvas/levelcomplete true: not met within 3 s"),
+  const testcommon::GameRun run = testcommon::runGame(
+      "prefs set Level 1\nprefs set levelConditions 1\nload \"#3\"\n"
+      "frames 2\ntap /Canvas/dialoguebox/startbtn\nbutton down Brake\n"
+      "until active /Canvas/levelcomplete true within 3\n"
+      "expect pref Level == 2\n",
+      {"--prefs", ":memory:", "--quiet", "--content",
+       std::string(TEST_FIXTURE_DIR) + "/../content"});
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find(".play:7: until active /Canvas/levelcomplete true: not met within 3 s"),
             std::string::npos)
-      << output;
-  EXPECT_EQ(output.find("PASS"), std::string::npos) << output;
+      << run.output;
+  EXPECT_EQ(run.output.find("PASS"), std::string::npos) << run.output;
 }
 
 }  // namespace
