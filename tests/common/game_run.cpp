@@ -54,4 +54,11 @@ GameRun runGame(const std::string& script, const std::vector<std::string>& optio
   return run;
 }
 
+GameRun playOn(const std::string& content, const std::string& script,
+               const std::vector<std::string>& extra) {
+  std::vector<std::string> options = {"--prefs", ":memory:", "--quiet", "--content", content};
+  options.insert(options.end(), extra.begin(), extra.end());
+  return runGame(script, options);
+}
+
 }  // namespace testcommon

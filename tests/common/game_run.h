@@ -14,4 +14,9 @@ struct GameRun {
 /// Plays `script` (written to a temporary "test.play") with `options` after the script's path.
 GameRun runGame(const std::string& script, const std::vector<std::string>& options);
 
+/// Plays `script` on the content folder `content` with preferences in memory, quietly; `extra`
+/// options follow those.
+GameRun playOn(const std::string& content, const std::string& script,
+               const std::vector<std::string>& extra = {});
+
 }  // namespace testcommon
