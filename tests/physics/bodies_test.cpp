@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "physics/support/physics_rig.h"
+#include "common/physics_rig.h"
 
 namespace physicstest {
 namespace {
@@ -14,6 +14,7 @@ using engine::ForceMode;
 using engine::GameObject;
 using engine::Rigidbody;
 using engine::Vec3;
+using testcommon::PhysicsRig;
 
 class Bodies : public ::testing::Test {
  protected:
@@ -25,7 +26,7 @@ class Bodies : public ::testing::Test {
     rb.angularDrag = 0;
     return rb;
   }
-  Rig rig;
+  PhysicsRig rig;
 };
 
 TEST_F(Bodies, DynamicBodiesFallAndKinematicOnesDoNot) {
@@ -140,10 +141,7 @@ TEST_F(Bodies, NonFiniteInputIsRefusedAndTheBodyStays) {
   EXPECT_TRUE(engine::isFinite(p));
   EXPECT_NEAR(p.x, 1.02f, 1e-5f);
   EXPECT_EQ(rb.velocity(), Vec3(1, 0, 0));
-  int refused = 0;
-  for (const auto& line : rig.e.log().lines())
-    if (line.text.find("/b: non-finite") != std::string::npos) ++refused;
-  EXPECT_EQ(refused, 5);
+  EXPECT_EQ(rig.logCount("/b: non-finite"), 5);
 }
 
 TEST_F(Bodies, SleepingBodiesWakeWhenTheirSupportMoves) {
@@ -161,7 +159,7 @@ TEST_F(Bodies, SleepingBodiesWakeWhenTheirSupportMoves) {
 }
 
 std::vector<Vec3> runPile() {
-  Rig rig;
+  PhysicsRig rig;
   rig.ground();
   std::vector<GameObject*> crates;
   for (int i = 0; i < 12; ++i) {

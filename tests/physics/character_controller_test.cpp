@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "physics/support/physics_rig.h"
+#include "common/physics_rig.h"
 
 namespace physicstest {
 namespace {
@@ -11,13 +11,14 @@ using engine::CharacterController;
 using engine::CollisionFlags;
 using engine::GameObject;
 using engine::Vec3;
+using testcommon::PhysicsRig;
 
 class Characters : public ::testing::Test {
  protected:
   // Stands on a 4 x 4 ledge whose top is at y = 0.
   void SetUp() override {
     rig.box("ledge", Vec3(0, -0.5f, 0), Vec3(4, 1, 4));
-    GameObject& w = rig.object("walker", Vec3(0, 1.1f, 0));
+    GameObject& w = rig.create("walker", Vec3(0, 1.1f, 0));
     cc = &w.addComponent<CharacterController>();
   }
   // One physics step of walking: horizontal speed plus falling, as a walker script does.
@@ -27,7 +28,7 @@ class Characters : public ::testing::Test {
     rig.steps(1);
     return f;
   }
-  Rig rig;
+  PhysicsRig rig;
   CharacterController* cc = nullptr;
   float fall = 0;
 };
@@ -95,12 +96,12 @@ TEST_F(Characters, ANonFiniteMoveIsRefused) {
   const Vec3 before = cc->transform().position();
   EXPECT_EQ(cc->move(Vec3(std::nanf(""), 0, 0)), CollisionFlags::None);
   EXPECT_EQ(cc->transform().position(), before);
-  EXPECT_TRUE(rig.e.log().contains("/walker: non-finite move refused"));
+  EXPECT_TRUE(rig.logged("/walker: non-finite move refused"));
 }
 
 TEST_F(Characters, DynamicBodiesAreStoppedByTheController) {
   for (int i = 0; i < 5; ++i) walk(Vec3(0));
-  GameObject& ball = rig.object("ball", Vec3(0, 4, 0));
+  GameObject& ball = rig.create("ball", Vec3(0, 4, 0));
   ball.addComponent<engine::SphereCollider>().radius = 0.25f;
   rig.body(ball);
   rig.steps(60);

@@ -4,17 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include "physics/support/physics_rig.h"
+#include "common/physics_rig.h"
 
 namespace physicstest {
 namespace {
 
 using engine::GameObject;
 using engine::Vec3;
+using testcommon::ContactLog;
+using testcommon::Heard;
+using testcommon::PhysicsRig;
 
 class Collisions : public ::testing::Test {
  protected:
-  Rig rig;
+  PhysicsRig rig;
 };
 
 TEST_F(Collisions, AFallingBoxHitsTheGroundAtItsFreeFallSpeed) {
@@ -75,8 +78,8 @@ TEST_F(Collisions, OnlyPairsWithADynamicBodyCollide) {
 
 TEST_F(Collisions, ACompoundBodyReportsEachChildToItselfAndToTheBody) {
   rig.ground();
-  ContactLog& groundLog = rig.log(*rig.e.world().find("ground"));
-  GameObject& car = rig.object("car", Vec3(0, 1, 0));
+  ContactLog& groundLog = rig.log(*rig.world().find("ground"));
+  GameObject& car = rig.create("car", Vec3(0, 1, 0));
   rig.body(car);
   ContactLog& carLog = rig.log(car);
   GameObject& front = rig.box("front", Vec3(0, 1, 1), Vec3(1, 0.5f, 1), &car);

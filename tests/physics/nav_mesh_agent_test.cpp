@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "physics/support/physics_rig.h"
+#include "common/physics_rig.h"
 
 namespace physicstest {
 namespace {
@@ -10,12 +10,13 @@ namespace {
 using engine::GameObject;
 using engine::NavMeshAgent;
 using engine::Vec3;
+using testcommon::PhysicsRig;
 
 TEST(NavMeshAgents, WalkStraightOverTheGroundAndStopShortOfTheDestination) {
-  Rig rig;
+  PhysicsRig rig;
   rig.ground();
   rig.box("step", Vec3(4.5f, 0.25f, 0), Vec3(3, 0.5f, 4));  // top at 0.5 from x = 3 to 6
-  GameObject& enemy = rig.object("enemy", Vec3(0, 0, 0));
+  GameObject& enemy = rig.create("enemy", Vec3(0, 0, 0));
   enemy.addComponent<engine::CapsuleCollider>().center = Vec3(0, 1, 0);
   auto& agent = enemy.addComponent<NavMeshAgent>();
   agent.speed = 2;
@@ -38,9 +39,9 @@ TEST(NavMeshAgents, WalkStraightOverTheGroundAndStopShortOfTheDestination) {
 }
 
 TEST(NavMeshAgents, StandStillWhileStoppedOrWithoutADestination) {
-  Rig rig;
+  PhysicsRig rig;
   rig.ground();
-  GameObject& enemy = rig.object("enemy", Vec3(1, 0, 1));
+  GameObject& enemy = rig.create("enemy", Vec3(1, 0, 1));
   auto& agent = enemy.addComponent<NavMeshAgent>();
   rig.steps(10);
   EXPECT_EQ(enemy.transform().position(), Vec3(1, 0, 1));

@@ -2,29 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include "physics/support/physics_rig.h"
+#include "common/physics_rig.h"
 #include "platform/physics/install.h"
 
 namespace physicstest {
 namespace {
 
 using engine::Vec3;
+using testcommon::ContactLog;
+using testcommon::PhysicsRig;
 
-std::unique_ptr<engine::Engine> fixtureEngine() {
-  engine::EngineConfig config;
-  config.contentDir = std::string(TEST_FIXTURE_DIR) + "/fixtures/physics";
-  std::string error;
-  auto e = engine::Engine::create(config, error);
-  EXPECT_TRUE(e) << error;
-  engine::installPhysics(*e);
-  EXPECT_TRUE(e->scenes().loadBuildList(error)) << error;
-  return e;
+PhysicsRig sceneRig() {
+  return PhysicsRig({.content = testcommon::fixture("physics"), .install = engine::installPhysics});
 }
 
 TEST(PhysicsScenes, BadSizesMassesAndMeshesAreLoadErrorsNamingObjectAndField) {
-  auto e = fixtureEngine();
+  PhysicsRig rig = sceneRig();
   std::vector<engine::LoadError> errors;
-  EXPECT_EQ(e->scenes().content().scene("bad_values", errors), nullptr);
+  EXPECT_EQ(rig.engine().scenes().content().scene("bad_values", errors), nullptr);
   const std::pair<const char*, const char*> expected[] = {
       {"/flat", "BoxCollider.size"},
       {"/inside out", "SphereCollider.radius"},
@@ -48,12 +43,12 @@ TEST(PhysicsScenes, BadSizesMassesAndMeshesAreLoadErrorsNamingObjectAndField) {
 }
 
 TEST(PhysicsScenes, ASceneOfEveryKindLoadsAndRuns) {
-  auto e = fixtureEngine();
-  std::vector<engine::LoadError> errors;
-  ASSERT_TRUE(e->scenes().loadNow("drop", 0, errors)) << (errors.empty() ? "" : errors[0].text());
-  engine::World& w = e->world();
+  PhysicsRig rig = sceneRig();
+  const std::vector<engine::LoadError> problems = rig.loadProblems("drop", 0);
+  ASSERT_TRUE(problems.empty()) << testcommon::describe(problems);
+  engine::World& w = rig.world();
   w.find("zone")->addComponent<ContactLog>();
-  for (int i = 0; i < 150; ++i) e->frame(0.02f);
+  rig.frames(150, 0.02f);
   EXPECT_NEAR(w.find("crate")->transform().position().y, 0.5f, 0.02f);
   EXPECT_EQ(w.find("ball")->transform().position(), Vec3(-3, 2, 0));
   EXPECT_EQ(w.find("zone")->getComponent<ContactLog>()->count("triggerEnter", "crate"), 1);

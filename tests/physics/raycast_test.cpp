@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "physics/support/physics_rig.h"
+#include "common/physics_rig.h"
 
 namespace physicstest {
 namespace {
@@ -12,12 +12,13 @@ namespace {
 using engine::GameObject;
 using engine::RaycastHit;
 using engine::Vec3;
+using testcommon::PhysicsRig;
 
 const Vec3 kDown(0, -1, 0);
 
 class Raycasts : public ::testing::Test {
  protected:
-  Rig rig;
+  PhysicsRig rig;
   RaycastHit hit;
 };
 
@@ -86,14 +87,14 @@ TEST_F(Raycasts, TheLayerMaskPicksWhatIsSeen) {
 
 TEST_F(Raycasts, ARayLeavesTheColliderItStartsIn) {
   rig.box("floor", Vec3(0), Vec3(4, 1, 4));
-  GameObject& walker = rig.object("walker", Vec3(0, 1.5f, 0));
+  GameObject& walker = rig.create("walker", Vec3(0, 1.5f, 0));
   walker.addComponent<engine::CharacterController>();
   ASSERT_TRUE(rig.physics().raycast(Vec3(0, 1.5f, 0), kDown, 3, hit));
   EXPECT_EQ(hit.collider->gameObject().name(), "floor");
 }
 
 TEST_F(Raycasts, HitsReportTheChildColliderOfACompoundAndFollowScale) {
-  GameObject& car = rig.object("car", Vec3(0, 1, 0));
+  GameObject& car = rig.create("car", Vec3(0, 1, 0));
   rig.body(car, true);
   rig.box("front", Vec3(0, 1, 1), Vec3(1), &car).setTag("frontcoll");
   GameObject& rear = rig.box("rear", Vec3(0, 1, -1), Vec3(1), &car);
@@ -129,7 +130,7 @@ TEST_F(Raycasts, AColliderMovedUnderABodyGoesWithIt) {
 }
 
 TEST_F(Raycasts, AMeshColliderIsHitOnItsTriangles) {
-  GameObject& ramp = rig.object("ramp", Vec3(0));
+  GameObject& ramp = rig.create("ramp", Vec3(0));
   auto& mesh = ramp.addComponent<engine::MeshCollider>();
   mesh.vertices = {Vec3(-2, 0, -2), Vec3(2, 2, -2), Vec3(2, 2, 2), Vec3(-2, 0, 2)};
   mesh.triangles.indices = {0, 1, 2, 0, 2, 3};

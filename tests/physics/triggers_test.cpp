@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "physics/support/physics_rig.h"
+#include "common/physics_rig.h"
 
 namespace physicstest {
 namespace {
 
 using engine::GameObject;
 using engine::Vec3;
+using testcommon::ContactLog;
+using testcommon::Heard;
+using testcommon::PhysicsRig;
 
 class Triggers : public ::testing::Test {
  protected:
@@ -18,7 +21,7 @@ class Triggers : public ::testing::Test {
     rig.body(m, true);
     return m;
   }
-  Rig rig;
+  PhysicsRig rig;
 };
 
 TEST_F(Triggers, KinematicBodyPassingThroughGivesOneEnterAStayPerStepInsideAndOneExit) {
@@ -62,14 +65,14 @@ TEST_F(Triggers, NoStepsAndNoEventsWhileTimeStandsStill) {
   ContactLog& zoneLog = rig.log(rig.trigger("zone", Vec3(0), Vec3(2)));
   GameObject& m = mover("mover", Vec3(5, 0, 0));
   rig.steps(2);
-  rig.e.time().setTimeScale(0);
+  rig.engine().time().setTimeScale(0);
   rig.steps(1);  // the new scale shows from this frame on
   const std::uint64_t before = rig.step();
   m.transform().setPosition(Vec3(0));
   rig.steps(20);
   EXPECT_EQ(rig.step(), before);
   EXPECT_TRUE(zoneLog.heard.empty());
-  rig.e.time().setTimeScale(1);
+  rig.engine().time().setTimeScale(1);
   rig.steps(1);
   EXPECT_EQ(zoneLog.count("triggerEnter"), 1);
 }
@@ -89,7 +92,7 @@ TEST_F(Triggers, DeactivatingOrDestroyingRemovesPairsWithoutExit) {
   GameObject& b = mover("b", Vec3(1, 0, 0));
   rig.steps(2);
   a.setActive(false);
-  rig.e.world().destroy(b);
+  rig.world().destroy(b);
   rig.steps(3);
   EXPECT_EQ(zoneLog.count("triggerExit"), 0);
   EXPECT_EQ(zoneLog.count("triggerStay", "a"), 2);
@@ -130,7 +133,7 @@ TEST_F(Triggers, BecomingKinematicOrDynamicInsideKeepsThePair) {
 
 TEST_F(Triggers, CompoundCollidersOnChildrenReportToTheChildAndTheBodyWithTheChildsTag) {
   ContactLog& spotLog = rig.log(rig.trigger("spot", Vec3(0), Vec3(2, 2, 6)));
-  GameObject& car = rig.object("car", Vec3(0, 0, -10));
+  GameObject& car = rig.create("car", Vec3(0, 0, -10));
   rig.body(car, true);
   ContactLog& carLog = rig.log(car);
   GameObject& front = rig.box("front", Vec3(0, 0, -9), Vec3(1, 1, 1), &car);
@@ -200,7 +203,7 @@ TEST_F(Triggers, AnEventWhoseOtherSideWasSwitchedOffEarlierInTheDeliveryIsDroppe
   GameObject& coin = rig.trigger("coin", Vec3(0), Vec3(1));
   coin.setTag("Coin");
   ContactLog& coinLog = rig.log(coin);
-  GameObject& player = rig.object("player", Vec3(0, 0, -10));
+  GameObject& player = rig.create("player", Vec3(0, 0, -10));
   rig.body(player, true);
   rig.box("front", Vec3(0, 0, -9.8f), Vec3(1), &player);
   rig.box("rear", Vec3(0, 0, -10.2f), Vec3(1), &player);
@@ -225,7 +228,7 @@ TEST_F(Triggers, AnEventWhoseOtherSideWasSwitchedOffEarlierInTheDeliveryIsDroppe
 TEST_F(Triggers, CharacterControllerRaisesTriggerEvents) {
   rig.ground();
   ContactLog& zoneLog = rig.log(rig.trigger("shelter", Vec3(0, 1, 0), Vec3(2)));
-  GameObject& walker = rig.object("walker", Vec3(-3, 1.02f, 0));
+  GameObject& walker = rig.create("walker", Vec3(-3, 1.02f, 0));
   walker.setTag("Player");
   auto& cc = walker.addComponent<engine::CharacterController>();
   for (int i = 0; i < 60; ++i) {

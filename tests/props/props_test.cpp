@@ -24,13 +24,6 @@ float localZ(const GameObject& o) {
   return signedAngle(o.transform().localEulerAngles().z);
 }
 
-int warningsContaining(engine::Engine& e, const std::string& needle) {
-  int n = 0;
-  for (const engine::LogLine& l : e.log().lines())
-    if (l.level != engine::LogLevel::Info && l.text.find(needle) != std::string::npos) ++n;
-  return n;
-}
-
 class GateArm : public ::testing::Test {
  protected:
   GateArm() {
@@ -50,8 +43,8 @@ class GateArm : public ::testing::Test {
   }
   Rig rig_;
   GameObject& zone_ = rig_.trigger("gate", Vec3(0), Vec3(4));
-  GameObject& boom_ = rig_.object("boom", Vec3(0, 2, 0));
-  GameObject& arm_ = rig_.object("arm", Vec3(0, 2, 0), &boom_);
+  GameObject& boom_ = rig_.create("boom", Vec3(0, 2, 0));
+  GameObject& arm_ = rig_.create("arm", Vec3(0, 2, 0), &boom_);
   levelplay::gatearmtween& gate_ = zone_.addComponent<levelplay::gatearmtween>();
   GameObject& car_ = rig_.mover("car", "Player", Vec3(10, 0, 0));
   GameObject& van_ = rig_.mover("van", "TrafficCar", Vec3(-10, 0, 0));
@@ -72,8 +65,8 @@ TEST_F(GateArm, LiftsADelayAfterThePlayerStopsAndLowersWhenItLeaves) {
   for (std::size_t i = 1; i < z.size(); ++i) EXPECT_LT(z[i], z[i - 1]) << i;
   EXPECT_GT(z.back(), -88);
   // The ease it was given is not one the package knows: a warning, and the default ease.
-  EXPECT_EQ(warningsContaining(rig_.e, "easeinlinear"), 1);
-  EXPECT_EQ(warningsContaining(rig_.e, ""), 1);  // the rest of the request is as it should be
+  EXPECT_EQ(rig_.problems("easeinlinear"), 1);
+  EXPECT_EQ(rig_.problems(), 1);  // the rest of the request is as it should be
 
   car_.transform().setPosition(Vec3(10, 0, 0));
   rig_.steps(1);
@@ -122,7 +115,7 @@ TEST_F(GateArm, NoModelIsPassedOver) {
   run(0.2f);
   car_.transform().setPosition(Vec3(10, 0, 0));
   run(0.2f);
-  EXPECT_EQ(warningsContaining(rig_.e, ""), 0);
+  EXPECT_EQ(rig_.problems(), 0);
 }
 
 class Barrier : public ::testing::Test {
@@ -139,9 +132,9 @@ class Barrier : public ::testing::Test {
     while (rig_.now() + 1e-6 < t) rig_.steps(1);
   }
   Rig rig_;
-  GameObject& frame_ = rig_.object("frame");
-  GameObject& pole_ = rig_.object("pole", Vec3(0), &frame_);
-  GameObject& hinge_ = rig_.object("hinge");
+  GameObject& frame_ = rig_.create("frame");
+  GameObject& pole_ = rig_.create("pole", Vec3(0), &frame_);
+  GameObject& hinge_ = rig_.create("hinge");
   levelplay::barrierMove& swing_ = hinge_.addComponent<levelplay::barrierMove>();
 };
 
@@ -157,16 +150,16 @@ TEST_F(Barrier, SwingsBetween270And200TwoSecondsALegAtConstantSpeed) {
     runTo(2.52 + 2 * leg);
     EXPECT_NEAR(z(), leg % 2 == 0 ? 252.5f : 217.5f, 1e-3f) << leg;  // a quarter of 70 degrees
   }
-  EXPECT_EQ(warningsContaining(rig_.e, ""), 0);
+  EXPECT_EQ(rig_.problems(), 0);
 }
 
 TEST_F(Barrier, StandsStillWhileTimeStandsStill) {
   runTo(1.02);
   const float before = z();
-  rig_.e.time().setTimeScale(0);
+  rig_.engine().time().setTimeScale(0);
   for (int i = 0; i < 150; ++i) rig_.steps(1);
   EXPECT_EQ(z(), before);
-  rig_.e.time().setTimeScale(1);
+  rig_.engine().time().setTimeScale(1);
   runTo(1.52);
   EXPECT_NEAR(z(), before + 20 * 0.5f, 1e-3f);  // on where it stopped, 40 degrees in 2 s
   runTo(2.02);
@@ -178,31 +171,31 @@ TEST_F(Barrier, AMissingBarrierDoesNothing) {
   runTo(3);
   swing_.wapis();
   swing_.Start();
-  EXPECT_EQ(warningsContaining(rig_.e, ""), 0);
+  EXPECT_EQ(rig_.problems(), 0);
 }
 
 TEST(Lift, FalseColliderWithoutALiftOnlyHidesTheButton) {
   Rig rig;
-  GameObject& button = rig.object("liftbtn");
+  GameObject& button = rig.create("liftbtn");
   GameObject& zone = rig.trigger("down", Vec3(0), Vec3(2));
   auto& hide = zone.addComponent<levelplay::falsecollider>();
   hide.lift_btn = &button;
-  GameObject& other = rig.object("lift");  // named so, but carrying no lift
+  GameObject& other = rig.create("lift");  // named so, but carrying no lift
   GameObject& car = rig.mover("car", "Player", Vec3(10, 0, 0));
   rig.steps(2);
   car.transform().setPosition(Vec3(0));
   rig.steps(2);
   EXPECT_FALSE(button.activeSelf());
   EXPECT_TRUE(other.activeSelf());
-  EXPECT_EQ(warningsContaining(rig.e, ""), 0);
+  EXPECT_EQ(rig.problems(), 0);
 }
 
 TEST(Lift, StopsExactlyOnTheStopAndStandsStillAtTimeScaleZero) {
   Rig rig;
-  GameObject& platform = rig.object("platform", Vec3(0, 0.013f, 0));
-  GameObject& top = rig.object("top", Vec3(0, 0.05f, 0));
-  GameObject& bottom = rig.object("bottom", Vec3(0));
-  auto& l = rig.object("lift").addComponent<levelplay::lift>();
+  GameObject& platform = rig.create("platform", Vec3(0, 0.013f, 0));
+  GameObject& top = rig.create("top", Vec3(0, 0.05f, 0));
+  GameObject& bottom = rig.create("bottom", Vec3(0));
+  auto& l = rig.create("lift").addComponent<levelplay::lift>();
   l.lift2 = &platform;
   l.target = &top;
   l.groundtarget = &bottom;
@@ -214,16 +207,16 @@ TEST(Lift, StopsExactlyOnTheStopAndStandsStillAtTimeScaleZero) {
   rig.steps(5);
   EXPECT_EQ(platform.transform().position(), top.transform().position());
   l.a = false;
-  rig.e.time().setTimeScale(0);
+  rig.engine().time().setTimeScale(0);
   rig.steps(20);
   EXPECT_EQ(platform.transform().position(), top.transform().position());
 }
 
 TEST(Lift, UnsetPlatformOrStopIsSkipped) {
   Rig rig;
-  GameObject& platform = rig.object("platform", Vec3(0, 1, 0));
-  GameObject& stop = rig.object("stop", Vec3(0, 5, 0));
-  auto& l = rig.object("lift").addComponent<levelplay::lift>();
+  GameObject& platform = rig.create("platform", Vec3(0, 1, 0));
+  GameObject& stop = rig.create("stop", Vec3(0, 5, 0));
+  auto& l = rig.create("lift").addComponent<levelplay::lift>();
   l.lift_button();
   l.target = &stop;  // no platform
   rig.steps(3);
@@ -235,7 +228,7 @@ TEST(Lift, UnsetPlatformOrStopIsSkipped) {
   l.groundtarget = &stop;
   rig.steps(1);
   EXPECT_GT(platform.transform().position().y, 1);
-  EXPECT_EQ(warningsContaining(rig.e, ""), 0);
+  EXPECT_EQ(rig.problems(), 0);
 }
 
 TEST(Triggers, UnsetObjectsAreSkippedWhenThePlayerEnters) {
@@ -250,15 +243,15 @@ TEST(Triggers, UnsetObjectsAreSkippedWhenThePlayerEnters) {
   rig.steps(2);
   car.transform().setPosition(Vec3(0));
   rig.steps(3);
-  EXPECT_EQ(warningsContaining(rig.e, ""), 0);
+  EXPECT_EQ(rig.problems(), 0);
 }
 
 TEST(Landslide, TwoCollidersStayingShakeTheCameraTwicePerStep) {
   Rig rig;
   GameObject& slope = rig.trigger("slope", Vec3(0), Vec3(6));
-  GameObject& rocks = rig.object("rocks");
+  GameObject& rocks = rig.create("rocks");
   rocks.setActive(false);
-  GameObject& cam = rig.object("cam", Vec3(5, 5, 5));
+  GameObject& cam = rig.create("cam", Vec3(5, 5, 5));
   auto& slide = slope.addComponent<levelplay::landsliding>();
   slide.landslidingrocks = &rocks;
   slide.shakecam = &cam;
@@ -270,7 +263,7 @@ TEST(Landslide, TwoCollidersStayingShakeTheCameraTwicePerStep) {
 
   for (int step = 0; step < 3; ++step) {
     const Vec3 before = cam.transform().position();
-    rig.e.random().reseed(77 + step);
+    rig.engine().random().reseed(77 + step);
     engine::Random replay(77 + step);
     const Vec3 first = before + replay.insideUnitSphere() * 0.5f;
     const Vec3 second = first + replay.insideUnitSphere() * 0.5f;
@@ -284,19 +277,19 @@ TEST(Landslide, TwoCollidersStayingShakeTheCameraTwicePerStep) {
 TEST(Landslide, OnlyThePlayerSetsTheRocksLoose) {
   Rig rig;
   GameObject& slope = rig.trigger("slope", Vec3(0), Vec3(6));
-  GameObject& rocks = rig.object("rocks");
+  GameObject& rocks = rig.create("rocks");
   rocks.setActive(false);
   auto& slide = slope.addComponent<levelplay::landsliding>();
   slide.landslidingrocks = &rocks;  // no camera: the shake is skipped
   rig.mover("van", "TrafficCar", Vec3(0));
   rig.steps(5);
   EXPECT_FALSE(rocks.activeSelf());
-  EXPECT_EQ(warningsContaining(rig.e, ""), 0);
+  EXPECT_EQ(rig.problems(), 0);
 }
 
 TEST(DestroyAfter, ZeroDestroysInTheFirstFrame) {
   Rig rig;
-  GameObject& shell = rig.object("shell");
+  GameObject& shell = rig.create("shell");
   shell.addComponent<levelplay::destroyAfter>().destroyTime = 0;
   const engine::ObjectRef ref(&shell);
   rig.steps(1);
@@ -305,22 +298,22 @@ TEST(DestroyAfter, ZeroDestroysInTheFirstFrame) {
 
 TEST(DestroyAfter, LivesItsTimeInScaledSeconds) {
   Rig rig;
-  GameObject& shell = rig.object("shell");
+  GameObject& shell = rig.create("shell");
   shell.addComponent<levelplay::destroyAfter>().destroyTime = 0.1f;
   const engine::ObjectRef ref(&shell);
   rig.steps(4);
   EXPECT_NE(ref.get(), nullptr);
-  rig.e.time().setTimeScale(0);
+  rig.engine().time().setTimeScale(0);
   rig.steps(10);
   EXPECT_NE(ref.get(), nullptr);
-  rig.e.time().setTimeScale(1);
+  rig.engine().time().setTimeScale(1);
   rig.steps(3);
   EXPECT_EQ(ref.get(), nullptr);
 }
 
 TEST(RotateScript, TurnsNinetyDegreesASecondAboutLocalZ) {
   Rig rig;
-  GameObject& fan = rig.object("fan");
+  GameObject& fan = rig.create("fan");
   fan.transform().setLocalEulerAngles(Vec3(30, 0, 0));
   fan.addComponent<levelplay::RotateScript>();
   rig.steps(50);
@@ -337,10 +330,10 @@ class FollowEnemy : public ::testing::Test {
     chase_.rotateSpeed = 2;
   }
   Rig rig_;
-  GameObject& enemy_ = rig_.object("enemy");
+  GameObject& enemy_ = rig_.create("enemy");
   engine::NavMeshAgent& agent_ = enemy_.addComponent<engine::NavMeshAgent>();
   levelplay::followEnemy& chase_ = enemy_.addComponent<levelplay::followEnemy>();
-  GameObject& goal_ = rig_.object("goal", Vec3(0, 0, 10));
+  GameObject& goal_ = rig_.create("goal", Vec3(0, 0, 10));
 };
 
 TEST_F(FollowEnemy, HeadsForTheTargetAndTurnsTowardIt) {
@@ -369,7 +362,7 @@ TEST_F(FollowEnemy, AMissingTargetOrAgentIsSkipped) {
   rig_.steps(3);
   EXPECT_NEAR(signedAngle(enemy_.transform().eulerAngles().y), 40, 1e-3f);
   chase_.target = &goal_;
-  rig_.e.world().destroy(agent_);
+  rig_.world().destroy(agent_);
   rig_.steps(3);  // turns without an agent
   EXPECT_LT(signedAngle(enemy_.transform().eulerAngles().y), 40);
 }

@@ -1,15 +1,16 @@
 #pragma once
-// A test engine with physics installed, builders for common bodies, and a component that
-// writes down every contact event it hears.
+// A test engine with physics, builders for common bodies, and a component that writes down
+// every contact event it hears.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/core/engine.h"
+#include "common/test_engine.h"
 #include "platform/physics/physics.h"
 
-namespace physicstest {
+namespace testcommon {
 
 /// One contact event as a receiver heard it.
 struct Heard {
@@ -45,19 +46,17 @@ class ContactLog : public engine::Component {
   void note(const char* kind, engine::Collider& other, const engine::Collision* c = nullptr);
 };
 
-class Rig {
+/// Only the physics module.
+EngineSetup physicsSetup();
+
+class PhysicsRig : public TestEngine {
  public:
-  Rig();
-  engine::Engine e;
+  /// An engine from `setup` (which must install physics), with the contact log registered.
+  explicit PhysicsRig(EngineSetup setup = physicsSetup());
 
-  engine::PhysicsModule& physics() { return *e.module<engine::PhysicsModule>(); }
+  engine::PhysicsModule& physics() { return *engine().module<engine::PhysicsModule>(); }
   std::uint64_t step() { return physics().stepCount(); }
-  /// Runs `n` frames of exactly one physics step each.
-  void steps(int n);
 
-  /// An object at a world position, optionally under a parent.
-  engine::GameObject& object(const std::string& name, engine::Vec3 position,
-                             engine::GameObject* parent = nullptr);
   /// An object with a box collider.
   engine::GameObject& box(const std::string& name, engine::Vec3 position, engine::Vec3 size,
                           engine::GameObject* parent = nullptr);
@@ -71,4 +70,4 @@ class Rig {
   ContactLog& log(engine::GameObject& o);
 };
 
-}  // namespace physicstest
+}  // namespace testcommon

@@ -1,9 +1,9 @@
-#include "physics/support/physics_rig.h"
+#include "common/physics_rig.h"
 
 #include "platform/core/field_traits.h"
 #include "platform/physics/install.h"
 
-namespace physicstest {
+namespace testcommon {
 
 using engine::Vec3;
 
@@ -48,49 +48,49 @@ void ContactLog::describe(engine::TypeBuilder<ContactLog>& t) {
   t.name("ContactLog");
 }
 
-Rig::Rig() {
-  engine::installPhysics(e);
-  e.types().add<ContactLog>();
+EngineSetup physicsSetup() {
+  return {.install = engine::installPhysics};
 }
 
-void Rig::steps(int n) {
-  for (int i = 0; i < n; ++i) e.frame(engine::Time::kFixedDelta);
+namespace {
+EngineSetup withContactLog(EngineSetup setup) {
+  setup.install = [install = std::move(setup.install)](engine::Engine& e) {
+    if (install) install(e);
+    e.types().add<ContactLog>();
+  };
+  return setup;
 }
+}  // namespace
 
-engine::GameObject& Rig::object(const std::string& name, Vec3 position,
-                                engine::GameObject* parent) {
-  engine::GameObject& o = e.world().createObject(name, parent);
-  o.transform().setPosition(position);
-  return o;
-}
+PhysicsRig::PhysicsRig(EngineSetup setup) : TestEngine(withContactLog(std::move(setup))) {}
 
-engine::GameObject& Rig::box(const std::string& name, Vec3 position, Vec3 size,
-                             engine::GameObject* parent) {
-  engine::GameObject& o = object(name, position, parent);
+engine::GameObject& PhysicsRig::box(const std::string& name, Vec3 position, Vec3 size,
+                                    engine::GameObject* parent) {
+  engine::GameObject& o = create(name, position, parent);
   o.addComponent<engine::BoxCollider>().size = size;
   return o;
 }
 
-engine::GameObject& Rig::ground() {
+engine::GameObject& PhysicsRig::ground() {
   engine::GameObject& g = box("ground", Vec3(0, -0.5f, 0), Vec3(40, 1, 40));
   g.setTag("ground");
   return g;
 }
 
-engine::GameObject& Rig::trigger(const std::string& name, Vec3 position, Vec3 size) {
+engine::GameObject& PhysicsRig::trigger(const std::string& name, Vec3 position, Vec3 size) {
   engine::GameObject& o = box(name, position, size);
   o.getComponent<engine::BoxCollider>()->isTrigger = true;
   return o;
 }
 
-engine::Rigidbody& Rig::body(engine::GameObject& o, bool kinematic) {
+engine::Rigidbody& PhysicsRig::body(engine::GameObject& o, bool kinematic) {
   auto& rb = o.addComponent<engine::Rigidbody>();
   rb.setKinematic(kinematic);
   return rb;
 }
 
-ContactLog& Rig::log(engine::GameObject& o) {
+ContactLog& PhysicsRig::log(engine::GameObject& o) {
   return o.addComponent<ContactLog>();
 }
 
-}  // namespace physicstest
+}  // namespace testcommon
