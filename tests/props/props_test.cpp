@@ -113,8 +113,10 @@ TEST_F(GateArm, NoModelIsPassedOver) {
   gate_.model = engine::ObjectRef();
   car_.transform().setPosition(Vec3(0));
   run(0.2f);
+  EXPECT_TRUE(gate_.Collisionis);  // the player's stay reached the gate
   car_.transform().setPosition(Vec3(10, 0, 0));
   run(0.2f);
+  EXPECT_FALSE(gate_.Collisionis);  // and so did its exit
   EXPECT_EQ(rig_.problems(), 0);
 }
 
@@ -239,10 +241,14 @@ TEST(Triggers, UnsetObjectsAreSkippedWhenThePlayerEnters) {
   zone.addComponent<levelplay::barrelroll>();
   zone.addComponent<levelplay::rocksactivater>();
   zone.addComponent<levelplay::landsliding>();
+  const testcommon::ContactLog& heard = rig.log(zone);
   GameObject& car = rig.mover("car", "Player", Vec3(10, 0, 0));
   rig.steps(2);
   car.transform().setPosition(Vec3(0));
   rig.steps(3);
+  // The zone heard the player come in and stay: the components above had their turn.
+  EXPECT_EQ(heard.count("triggerEnter", "car"), 1);
+  EXPECT_GE(heard.count("triggerStay", "car"), 1);
   EXPECT_EQ(rig.problems(), 0);
 }
 
