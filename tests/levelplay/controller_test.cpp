@@ -36,7 +36,7 @@ TEST_P(SetUpTable, PlacesThePlayer) {
   const Placement& p = GetParam();
   LevelRig rig(p.level);
   rig.frames(1);
-  const engine::Transform& t = rig.obj("/Main_player").transform();
+  const engine::Transform& t = rig.object("/Main_player").transform();
   EXPECT_NEAR(t.position().x, p.position.x, 1e-3f);
   EXPECT_NEAR(t.position().y, p.position.y, 1e-3f);
   EXPECT_NEAR(t.position().z, p.position.z, 1e-3f);
@@ -44,7 +44,7 @@ TEST_P(SetUpTable, PlacesThePlayer) {
   EXPECT_NEAR(euler.x, 0, 1e-3f);
   EXPECT_NEAR(euler.y, p.yaw.value_or(45), 1e-3f);
   EXPECT_NEAR(euler.z, 0, 1e-3f);
-  EXPECT_EQ(rig.obj("/Main_player").activeSelf(), p.shown);
+  EXPECT_EQ(rig.object("/Main_player").activeSelf(), p.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Hud, PauseButtonIsScaledToNothingWhileHidden) {
   LevelRig rig(1);
   rig.frames(1);
-  engine::GameObject& pause = rig.obj("/Canvas/HUD/pausebtn");
+  engine::GameObject& pause = rig.object("/Canvas/HUD/pausebtn");
   EXPECT_EQ(pause.transform().localScale(), Vec3(0));
   EXPECT_FALSE(pause.activeSelf());
   rig.startGame();
@@ -77,8 +77,8 @@ TEST(Hud, PauseButtonIsScaledToNothingWhileHidden) {
 
 TEST(Watch, ChildCountIsFreshWhenTheStartSequenceEnds) {
   LevelRig rig(7);
-  rig.e().world().createObject("second", &rig.obj("/targets/targets7"));
-  rig.e().time().setTimeScale(0);  // no physics step in the first frame: only the start counts
+  rig.world().createObject("second", &rig.object("/targets/targets7"));
+  rig.engine().time().setTimeScale(0);  // no physics step in the first frame: only the start counts
   rig.frames(1);
   EXPECT_EQ(rig.controller().childcount, 2);
   EXPECT_EQ(rig.controller().Enemies, 0);  // the watch itself has not run
@@ -107,10 +107,10 @@ TEST(Watch, AdForAnActiveWeaponOutsideTheListChangesNothing) {
     LevelRig rig(1);
     rig.frames(2);
     for (int i = 0; i < 7; ++i) weapon(rig, i).bulletsLeft = 1;
-    rig.e().module<engine::AdsModule>()->force(engine::AdKind::Video, true);
+    rig.engine().module<engine::AdsModule>()->force(engine::AdKind::Video, true);
     rig.controller().ActiveWeapon = bad;
     rig.controller().watchad();
-    EXPECT_EQ(rig.e().module<engine::AdsModule>()->shown(engine::AdKind::Video), 1) << bad;
+    EXPECT_EQ(rig.engine().module<engine::AdsModule>()->shown(engine::AdKind::Video), 1) << bad;
     for (int i = 0; i < 7; ++i) EXPECT_EQ(weapon(rig, i).bulletsLeft, 1) << bad << " " << i;
   }
 }
@@ -125,14 +125,14 @@ class LeaveButtons : public ::testing::TestWithParam<Leave> {};
 
 TEST_P(LeaveButtons, LoadTheirBuildIndexAtTheEndOfTheFrame) {
   LevelRig rig(5);
-  rig.e().prefs().setInt("Level", 5);
+  rig.prefs().setInt("Level", 5);
   rig.frames(2);
   (rig.controller().*GetParam().press)();
-  EXPECT_EQ(rig.e().scenes().currentBuildIndex(), 2);  // loaded as build index 2
+  EXPECT_EQ(rig.engine().scenes().currentBuildIndex(), 2);  // loaded as build index 2
   rig.frames(1);
-  EXPECT_EQ(rig.e().scenes().current(), "level");
-  EXPECT_EQ(rig.e().scenes().currentBuildIndex(), GetParam().buildIndex);
-  EXPECT_EQ(rig.e().scenes().loadCount(), 2);
+  EXPECT_EQ(rig.engine().scenes().current(), "level");
+  EXPECT_EQ(rig.engine().scenes().currentBuildIndex(), GetParam().buildIndex);
+  EXPECT_EQ(rig.engine().scenes().loadCount(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, LeaveButtons,
@@ -145,22 +145,22 @@ INSTANTIATE_TEST_SUITE_P(Buttons, LeaveButtons,
 TEST(LeaveButtons, MainMenuLoadsTheLoadingSceneAQuarterSecondLater) {
   LevelRig rig(5);
   rig.frames(2);
-  rig.e().time().setTimeScale(0);  // as under an end dialog
+  rig.engine().time().setTimeScale(0);  // as under an end dialog
   rig.frames(1);
   rig.controller().btnmainmenu();
   rig.frames(14);
-  EXPECT_EQ(rig.e().scenes().current(), "level");
+  EXPECT_EQ(rig.engine().scenes().current(), "level");
   rig.frames(1);
-  EXPECT_EQ(rig.e().scenes().current(), "loadingscene");
+  EXPECT_EQ(rig.engine().scenes().current(), "loadingscene");
 }
 
 TEST(LeaveButtons, SkipLeavesTheTimeScaleAsItFindsIt) {
   LevelRig rig(5);
   rig.frames(2);
-  rig.e().time().setTimeScale(0);
+  rig.engine().time().setTimeScale(0);
   rig.controller().skip_level();
-  EXPECT_EQ(rig.e().time().timeScale(), 0);
-  EXPECT_EQ(rig.e().prefs().getInt("levelConditions"), 6);
+  EXPECT_EQ(rig.engine().time().timeScale(), 0);
+  EXPECT_EQ(rig.prefs().getInt("levelConditions"), 6);
 }
 
 TEST(MissingLevel, SeventeenAfterTheLastLevelOfSixteen) {

@@ -42,10 +42,10 @@ TEST_P(TagTable, EndsTheLevelOnlyForItsTags) {
   rig.frames(2);
   rig.startGame();
   rig.controller().gameoverchk = t.gate;
-  rig.obj(std::string("/intruders/") + t.intruder).transform().setPosition(inside(t.hazard));
-  rig.wait(0.7f);
+  rig.object(std::string("/intruders/") + t.intruder).transform().setPosition(inside(t.hazard));
+  rig.seconds(0.7f);
   EXPECT_EQ(rig.active("/Canvas/dialogs/gameoverdialog"), t.counts);
-  EXPECT_EQ(rig.e().time().timeScale(), t.counts ? 0.0f : 1.0f);
+  EXPECT_EQ(rig.engine().time().timeScale(), t.counts ? 0.0f : 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,11 +76,11 @@ TEST(GameOverEntry, OpensTheDialogOneSecondLaterWithoutVibrating) {
   rig.controller().gameover();
   rig.frames(59);
   EXPECT_FALSE(rig.active("/Canvas/dialogs/gameoverdialog"));
-  EXPECT_EQ(rig.e().time().timeScale(), 1);
+  EXPECT_EQ(rig.engine().time().timeScale(), 1);
   rig.frames(1);
   EXPECT_TRUE(rig.active("/Canvas/dialogs/gameoverdialog"));
-  EXPECT_EQ(rig.e().time().timeScale(), 0);
-  EXPECT_EQ(rig.e().device().vibrations(), 0);
+  EXPECT_EQ(rig.engine().time().timeScale(), 0);
+  EXPECT_EQ(rig.engine().device().vibrations(), 0);
 }
 
 TEST(GameOverEntry, ACountedContactVibratesAndEndsHalfASecondLater) {
@@ -88,18 +88,14 @@ TEST(GameOverEntry, ACountedContactVibratesAndEndsHalfASecondLater) {
   rig.frames(2);
   rig.startGame();
   // At 60 frames a second not every frame has a physics step: find the frame of the contact.
-  rig.obj("/intruders/deadly").transform().setPosition(inside("collisiondetect"));
-  int frames = 0;
-  while (rig.e().device().vibrations() == 0 && frames < 5) {
-    rig.frames(1);
-    ++frames;
-  }
-  ASSERT_EQ(rig.e().device().vibrations(), 1);
+  rig.object("/intruders/deadly").transform().setPosition(inside("collisiondetect"));
+  rig.waitUntil([&] { return rig.engine().device().vibrations() != 0; }, 5);
+  ASSERT_EQ(rig.engine().device().vibrations(), 1);
   rig.frames(29);
   EXPECT_FALSE(rig.active("/Canvas/dialogs/gameoverdialog"));
   rig.frames(1);
   EXPECT_TRUE(rig.active("/Canvas/dialogs/gameoverdialog"));
-  EXPECT_EQ(rig.e().time().timeScale(), 0);
+  EXPECT_EQ(rig.engine().time().timeScale(), 0);
 }
 
 TEST(GameOverEntry, HealthWatchStartsAStepEveryPhysicsStepUntilFrozen) {
@@ -107,12 +103,12 @@ TEST(GameOverEntry, HealthWatchStartsAStepEveryPhysicsStepUntilFrozen) {
   rig.frames(2);
   rig.startGame();
   rig.on<engine::Slider>("/Canvas/HUD/HealthBar").setValue(0);
-  const std::size_t before = rig.e().scheduler().waitingCount();
+  const std::size_t before = rig.engine().scheduler().waitingCount();
   rig.frames(6);  // 0.1 s: five physics steps
-  EXPECT_EQ(rig.e().scheduler().waitingCount(), before + 5);
-  rig.wait(1.2f);
-  EXPECT_EQ(rig.e().time().timeScale(), 0);
-  EXPECT_EQ(rig.e().device().vibrations(), 0);
+  EXPECT_EQ(rig.engine().scheduler().waitingCount(), before + 5);
+  rig.seconds(1.2f);
+  EXPECT_EQ(rig.engine().time().timeScale(), 0);
+  EXPECT_EQ(rig.engine().device().vibrations(), 0);
 }
 
 TEST(Barrel, WritesItsThreeLinesInOrder) {
@@ -125,10 +121,10 @@ TEST(Barrel, WritesItsThreeLinesInOrder) {
       if (l.rfind("not enter", 0) == 0) out.push_back(l);
     return out;
   };
-  rig.obj("/intruders/plain").transform().setPosition(inside("barrel"));
+  rig.object("/intruders/plain").transform().setPosition(inside("barrel"));
   rig.frames(3);
   EXPECT_EQ(barrelLines(), (std::vector<std::string>{"not enter enrer", "not enter enrer1"}));
-  rig.obj("/intruders/barrelblock").transform().setPosition(inside("barrel") + Vec3(0, 0, 0.3f));
+  rig.object("/intruders/barrelblock").transform().setPosition(inside("barrel") + Vec3(0, 0, 0.3f));
   rig.frames(3);
   EXPECT_EQ(barrelLines(),
             (std::vector<std::string>{"not enter enrer", "not enter enrer1", "not enter enrer",
@@ -138,12 +134,12 @@ TEST(Barrel, WritesItsThreeLinesInOrder) {
 TEST(Hazards, WithoutTheControllerAContactDoesNothing) {
   LevelRig rig(1);
   rig.frames(2);
-  rig.obj("/gamecontroller").setActive(false);
-  rig.obj("/intruders/deadly").transform().setPosition(inside("collisiondetect"));
-  rig.obj("/intruders/waterblock").transform().setPosition(inside("water"));
-  rig.obj("/intruders/barrelblock").transform().setPosition(inside("barrel"));
-  rig.wait(0.5f);
-  EXPECT_EQ(rig.e().device().vibrations(), 0);
+  rig.object("/gamecontroller").setActive(false);
+  rig.object("/intruders/deadly").transform().setPosition(inside("collisiondetect"));
+  rig.object("/intruders/waterblock").transform().setPosition(inside("water"));
+  rig.object("/intruders/barrelblock").transform().setPosition(inside("barrel"));
+  rig.seconds(0.5f);
+  EXPECT_EQ(rig.engine().device().vibrations(), 0);
   EXPECT_FALSE(engine::audio().paused());
   EXPECT_TRUE(rig.logged("not enter enrer"));
   EXPECT_FALSE(rig.logged("not enter enrer1"));
@@ -156,8 +152,8 @@ TEST(Hazards, ACollisionWithoutAnObjectIsIgnored) {
   const engine::Collision empty;
   rig.on<levelplay::collisiondetectionscript>("/hazards/collisiondetect").onCollisionEnter(empty);
   rig.on<levelplay::collisononwaterdectn>("/hazards/water").onCollisionEnter(empty);
-  rig.wait(0.6f);
-  EXPECT_EQ(rig.e().time().timeScale(), 1);
+  rig.seconds(0.6f);
+  EXPECT_EQ(rig.engine().time().timeScale(), 1);
 }
 
 // Each end step, started by name with a short wait.
@@ -171,8 +167,8 @@ struct Pending {
 };
 
 engine::Component& startPending(LevelRig& rig, const Pending& p) {
-  engine::GameObject& o = rig.obj(p.path);
-  engine::Component* c = o.getComponent(*rig.e().types().find(p.type));
+  engine::GameObject& o = rig.object(p.path);
+  engine::Component* c = o.getComponent(*rig.engine().types().find(p.type));
   if (!c || c->startStep(p.step, 0.1f) != engine::CallStatus::Ok) throw std::runtime_error(p.step);
   return *c;
 }
@@ -191,7 +187,7 @@ TEST_P(EndSteps, HideTheHudShowTheirDialogAndFreeze) {
   EXPECT_FALSE(rig.active("/Canvas/HUD/timerdialog"));
   EXPECT_FALSE(rig.active("/levels/level1"));
   EXPECT_TRUE(rig.active(p.dialog));
-  EXPECT_EQ(rig.e().time().timeScale(), 0);
+  EXPECT_EQ(rig.engine().time().timeScale(), 0);
   EXPECT_EQ(engine::audio().paused(), p.pausesAndClears);
   EXPECT_EQ(rig.controller().gameoverchk, !p.pausesAndClears);
 }
@@ -205,9 +201,9 @@ TEST_P(EndSteps, DoNothingOnceTheMainMenuButtonWasPressed) {
   rig.controller().btnmainmenu();
   rig.frames(14);
   EXPECT_FALSE(rig.active(p.dialog));
-  EXPECT_EQ(rig.e().time().timeScale(), 1);
+  EXPECT_EQ(rig.engine().time().timeScale(), 1);
   rig.frames(1);
-  EXPECT_EQ(rig.e().scenes().current(), "loadingscene");
+  EXPECT_EQ(rig.engine().scenes().current(), "loadingscene");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -234,7 +230,7 @@ TEST(TimeOver, ClearsTheGatesAndShowsItsDialogAfterATenthOfASecond) {
   EXPECT_FALSE(rig.active("/Canvas/dialogs/timeoverdialog"));
   rig.frames(1);
   EXPECT_TRUE(rig.active("/Canvas/dialogs/timeoverdialog"));
-  EXPECT_EQ(rig.e().time().timeScale(), 0);
+  EXPECT_EQ(rig.engine().time().timeScale(), 0);
 }
 
 }  // namespace

@@ -69,8 +69,8 @@ TEST_P(OptionalLinks, AMinimalSceneRunsEveryKindOfLevel) {
   EXPECT_TRUE(rig.active("/ui/pausedialog"));
   c.resume_game();
   rig.on<levelplay::timeManager>("/timemanager").timeoverfun();
-  rig.wait(0.5f);
-  EXPECT_EQ(rig.e().time().timeScale(), 0);
+  rig.seconds(0.5f);
+  EXPECT_EQ(rig.engine().time().timeScale(), 0);
   EXPECT_TRUE(rig.logged("has no entry in levelsdata (0 entries), destructible (0 entries)"));
   EXPECT_TRUE(rig.logged("novideo is not set; hiding it skipped"));
   EXPECT_TRUE(rig.logged("the controller's timeoverdialog is not set; not shown"));
@@ -101,8 +101,8 @@ TEST(OptionalLinks, AHazardEndWithoutAPlayerBodyIsLogged) {
   LevelRig rig(1, "controller_minimal");
   rig.frames(2);
   // The water hazard makes the player kinematic; here Main_player carries no body.
-  auto* water = rig.e().types().find("collisononwaterdectn");
-  engine::GameObject& pool = rig.e().world().createObject("pool");
+  auto* water = rig.engine().types().find("collisononwaterdectn");
+  engine::GameObject& pool = rig.world().createObject("pool");
   pool.addComponent(*water);
   engine::Component* hazard = pool.getComponent(*water);
   ASSERT_EQ(hazard->startStep("gameovedely", 0.1f), engine::CallStatus::Ok);
@@ -112,7 +112,7 @@ TEST(OptionalLinks, AHazardEndWithoutAPlayerBodyIsLogged) {
   pool.setTag("Player");
   hazard->onCollisionEnter(touch);
   EXPECT_TRUE(rig.logged("Main_player has no Rigidbody; not made kinematic"));
-  rig.wait(0.5f);
+  rig.seconds(0.5f);
   EXPECT_TRUE(rig.active("/ui/gameoverdialog"));
 }
 

@@ -5,7 +5,7 @@
 #include "levelplay/outcomes/collisionscript.h"
 #include "levelplay/outcomes/destruction.h"
 #include "levelplay/outcomes/triggringcollision.h"
-#include "outcomes/support/outcomes_rig.h"
+#include "outcomes/support/outcome_rig.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_types.h"
 
@@ -23,7 +23,7 @@ float levelTimeFor(int rating) {
 }
 
 // Plays the level up to the win with the clock at `rating`, and the level-complete step.
-void winWithRating(LevelRig& rig, int rating) {
+void winWithRating(OutcomeRig& rig, int rating) {
   rig.frames(2);
   rig.on<gamecntroler>("/gamecontroller").startGame();
   auto& clock = rig.on<timeManager>("/gamecontroller/timemanager");
@@ -44,7 +44,7 @@ TEST(StarStorage, KeepsAStoredThreeAndStoresNoZeroForLevelsOneToTen) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message()
                  << "level " << c.level << ", stored " << c.stored << ", rating " << c.rating);
-    LevelRig rig("single", c.level);
+    OutcomeRig rig("single", c.level);
     const std::string key = "star" + std::to_string(c.level);
     rig.prefs().setInt(key, c.stored);
     winWithRating(rig, c.rating);
@@ -55,16 +55,16 @@ TEST(StarStorage, KeepsAStoredThreeAndStoresNoZeroForLevelsOneToTen) {
 TEST(StarStorage, LevelsAboveTenStoreNothing) {
   for (int level : {11, 12, 14}) {
     SCOPED_TRACE(testing::Message() << "level " << level);
-    LevelRig rig("single", level);
+    OutcomeRig rig("single", level);
     winWithRating(rig, 3);
-    EXPECT_EQ(rig.events("pref", "star"), 0);
+    EXPECT_EQ(rig.eventCount("pref", "star"), 0);
   }
 }
 
 TEST(StarImages, TheRatingKeepsThatManyStarsAndStopsTheClock) {
   for (int rating = 0; rating <= 3; ++rating) {
     SCOPED_TRACE(testing::Message() << "rating " << rating);
-    LevelRig rig("single", 7);
+    OutcomeRig rig("single", 7);
     winWithRating(rig, rating);
     for (int i = 1; i <= 3; ++i) {
       const std::string star = "/Canvas/levelcomplete/star (" + std::to_string(i) + ")";
@@ -75,7 +75,7 @@ TEST(StarImages, TheRatingKeepsThatManyStarsAndStopsTheClock) {
 }
 
 TEST(CompletionTest, FiresOnceAlsoWhenTheCountRisesAgain) {
-  LevelRig rig("single", 16);
+  OutcomeRig rig("single", 16);
   rig.frames(2);
   auto& clock = rig.on<timeManager>("/gamecontroller/timemanager");
   clock.star = 3;
@@ -85,11 +85,11 @@ TEST(CompletionTest, FiresOnceAlsoWhenTheCountRisesAgain) {
 
   // A target comes back and goes again while the clock now reads 0: a second win would
   // hide every star.
-  engine::GameObject& late = rig.engine().world().createObject("late", &rig.object("/Targets"));
+  engine::GameObject& late = rig.world().createObject("late", &rig.object("/Targets"));
   rig.frames(3);
   EXPECT_EQ(rig.on<gamecntroler>("/gamecontroller").childcount, 1);
   clock.star = 0;
-  rig.engine().world().destroy(late);
+  rig.world().destroy(late);
   rig.frames(3);
   EXPECT_EQ(rig.on<gamecntroler>("/gamecontroller").childcount, 0);
   rig.seconds(1.0f);
@@ -99,14 +99,14 @@ TEST(CompletionTest, FiresOnceAlsoWhenTheCountRisesAgain) {
 }
 
 TEST(CompletionTest, APendingWinDoesNothingOnceTheLevelIsBeingLeft) {
-  LevelRig rig("single", 5);
+  OutcomeRig rig("single", 5);
   rig.frames(2);
   auto& trigger = rig.on<triggringcollision>("/triggringpoint");
   ASSERT_EQ(trigger.startStep("levelcomplete", 0), engine::CallStatus::Ok);
   rig.on<gamecntroler>("/gamecontroller").btnmainmenu();
   rig.frames(2);
   EXPECT_TRUE(trigger.timescale);
-  EXPECT_EQ(rig.events("pref", "star"), 0);
+  EXPECT_EQ(rig.eventCount("pref", "star"), 0);
   EXPECT_TRUE(rig.on<gamecntroler>("/gamecontroller").gameoverchk);
 }
 
@@ -114,21 +114,21 @@ TEST(MissingLinks, EndStepsLogWhatTheyCannotShow) {
   const struct {
     const char* scene;
     int level;
-    void (*unlink)(LevelRig&);
-    void (*play)(LevelRig&);
+    void (*unlink)(OutcomeRig&);
+    void (*play)(OutcomeRig&);
     const char* line;
   } cases[] = {
       {"single", 10,
-       [](LevelRig& r) { r.on<gamecntroler>("/gamecontroller").levleallgamecomplet = {}; },
-       [](LevelRig& r) { r.on<levelplay::destruction>("/Targets/crate").DestructObject(); },
+       [](OutcomeRig& r) { r.on<gamecntroler>("/gamecontroller").levleallgamecomplet = {}; },
+       [](OutcomeRig& r) { r.on<levelplay::destruction>("/Targets/crate").DestructObject(); },
        "the controller's levleallgamecomplet is not set; not shown"},
       {"single", 3,
-       [](LevelRig& r) { r.on<triggringcollision>("/triggringpoint").rateusdilogis = {}; },
-       [](LevelRig& r) { r.on<levelplay::destruction>("/Targets/crate").DestructObject(); },
+       [](OutcomeRig& r) { r.on<triggringcollision>("/triggringpoint").rateusdilogis = {}; },
+       [](OutcomeRig& r) { r.on<levelplay::destruction>("/Targets/crate").DestructObject(); },
        "rateusdilogis is not set; not shown"},
-      {"targets", 22, [](LevelRig&) {},  // the bare target has no collisiondetec
-       [](LevelRig& r) {
-         engine::GameObject& ground = r.engine().world().createObject("slab");
+      {"targets", 22, [](OutcomeRig&) {},  // the bare target has no collisiondetec
+       [](OutcomeRig& r) {
+         engine::GameObject& ground = r.world().createObject("slab");
          ground.setTag("ground");
          engine::Collision touch;
          touch.gameObject = &ground;
@@ -138,12 +138,12 @@ TEST(MissingLinks, EndStepsLogWhatTheyCannotShow) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    LevelRig rig(c.scene, c.level);
+    OutcomeRig rig(c.scene, c.level);
     rig.frames(2);
     c.unlink(rig);
     c.play(rig);
     rig.seconds(1.3f);
-    EXPECT_EQ(rig.events("log", c.line), 1);
+    EXPECT_EQ(rig.eventCount("log", c.line), 1);
   }
 }
 
@@ -154,7 +154,7 @@ TEST(TriggerPointHazard, NeedsBothTheTriggerPointAndTheController) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message()
                  << "trigger point " << c.triggerPoint << ", controller " << c.controller);
-    LevelRig rig("hazard", 16);
+    OutcomeRig rig("hazard", 16);
     rig.frames(2);
     rig.object("/triggringpoint").setActive(c.triggerPoint);
     rig.object("/gamecontroller").setActive(c.controller);
@@ -162,7 +162,7 @@ TEST(TriggerPointHazard, NeedsBothTheTriggerPointAndTheController) {
     hazard.onTriggerEnter(rig.on<engine::Collider>("/wall"));
     rig.seconds(0.6f);
     EXPECT_EQ(rig.object("/Canvas/gameoverdialog").activeSelf(), c.endsLevel);
-    EXPECT_EQ(rig.events("vibrate", ""), c.endsLevel ? 1 : 0);
+    EXPECT_EQ(rig.eventCount("vibrate"), c.endsLevel ? 1 : 0);
   }
 }
 

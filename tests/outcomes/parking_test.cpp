@@ -2,7 +2,7 @@
 
 #include "levelplay/controller/gamecntroler.h"
 #include "levelplay/outcomes/reversecollision.h"
-#include "outcomes/support/outcomes_rig.h"
+#include "outcomes/support/outcome_rig.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/slider.h"
 
@@ -13,7 +13,7 @@ using levelplay::reversecollision;
 
 class ParkingFill : public ::testing::Test {
  protected:
-  LevelRig rig{"parking", 16};
+  OutcomeRig rig{"parking", 16};
   reversecollision* spot = nullptr;
   engine::Slider* bar = nullptr;
   engine::Collider* back = nullptr;
@@ -25,12 +25,6 @@ class ParkingFill : public ::testing::Test {
     bar = &rig.on<engine::Slider>("/ParkingUI/Slidercontrol/bar");
     back = &rig.on<engine::Collider>("/Main_player/back");
     front = &rig.on<engine::Collider>("/Main_player/front");
-  }
-  const std::vector<engine::LogLine>& logLines() { return rig.engine().log().lines(); }
-  int logged(std::string_view needle) {
-    int n = 0;
-    for (const engine::LogLine& l : logLines()) n += l.text.find(needle) != std::string::npos;
-    return n;
   }
 };
 
@@ -52,7 +46,7 @@ TEST(ParkingWin, WinsOnTheFirstValueStrictlyBetween99And101) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    LevelRig fresh("parking", 16);
+    OutcomeRig fresh("parking", 16);
     fresh.frames(2);
     auto& s = fresh.on<reversecollision>("/ParkingSpot");
     auto& slider = fresh.on<engine::Slider>("/ParkingUI/Slidercontrol/bar");
@@ -78,13 +72,12 @@ TEST_F(ParkingFill, LogsEachContactAndTheNewValue) {
   spot->onTriggerStay(*back);
   spot->onTriggerStay(*back);
   std::vector<std::string> lines;
-  for (const auto& l : logLines())
-    if (l.text.find("collided") != std::string::npos || l.text.rfind("filling", 0) == 0)
-      lines.push_back(l.text);
+  for (const std::string& l : rig.logLines())
+    if (l.find("collided") != std::string::npos || l.rfind("filling", 0) == 0) lines.push_back(l);
   EXPECT_EQ(lines,
             (std::vector<std::string>{"collided", "filling area0.5", "collided", "filling area1"}));
   spot->onTriggerStay(*front);
-  EXPECT_EQ(logged("else collided"), 1);
+  EXPECT_EQ(rig.logCount("else collided"), 1);
   EXPECT_TRUE(rig.object("/ParkingUI/reversetext").activeSelf());
 }
 
@@ -93,11 +86,11 @@ TEST_F(ParkingFill, StandsStillWithoutTheGateWhileTheFrontStillShowsTheHint) {
   for (int i = 0; i < 5; ++i) spot->onTriggerStay(*back);
   EXPECT_EQ(bar->value(), 0);
   EXPECT_FALSE(bar->enabled());
-  EXPECT_EQ(logged("collided"), 0);
+  EXPECT_EQ(rig.logCount("collided"), 0);
   EXPECT_FALSE(spot->levelcompletis);
   spot->onTriggerStay(*front);
   EXPECT_TRUE(rig.object("/ParkingUI/reversetext").activeSelf());
-  EXPECT_EQ(logged("else collided"), 1);
+  EXPECT_EQ(rig.logCount("else collided"), 1);
 }
 
 TEST_F(ParkingFill, AnyColliderLeavingEmptiesTheBar) {
@@ -114,7 +107,7 @@ TEST_F(ParkingFill, AnyColliderLeavingEmptiesTheBar) {
 }
 
 TEST(ParkingWin, LeavingTheLevelDropsThePendingDialogAndUnlock) {
-  LevelRig rig("parking", 13);
+  OutcomeRig rig("parking", 13);
   rig.prefs().setInt("Level", 13);
   rig.frames(2);
   auto& spot = rig.on<reversecollision>("/ParkingSpot");

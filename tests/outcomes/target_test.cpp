@@ -6,7 +6,7 @@
 #include "levelplay/controller/gamecntroler.h"
 #include "levelplay/outcomes/BulletsDamage.h"
 #include "levelplay/outcomes/destruction.h"
-#include "outcomes/support/outcomes_rig.h"
+#include "outcomes/support/outcome_rig.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_types.h"
 #include "platform/physics/rigidbody.h"
@@ -27,7 +27,7 @@ engine::Collision contactWith(GameObject* other, Vec3 relativeVelocity) {
 }
 
 // Broken: intact parts hidden, no longer drawn or hit, and its body moved by nothing.
-void expectBroken(LevelRig& rig, const std::string& target, bool broken) {
+void expectBroken(OutcomeRig& rig, const std::string& target, bool broken) {
   SCOPED_TRACE(target);
   EXPECT_EQ(rig.object(target + "/intact").activeSelf(), !broken);
   EXPECT_EQ(rig.on<engine::Renderer>(target).enabled(), !broken);
@@ -50,9 +50,9 @@ TEST(TargetContact, BreaksOnlyAboveItsStrength) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "speed " << glm::length(c.velocity));
-    LevelRig rig("targets", 16);
+    OutcomeRig rig("targets", 16);
     rig.frames(2);
-    GameObject& stranger = rig.engine().world().createObject("stranger");
+    GameObject& stranger = rig.world().createObject("stranger");
     rig.on<destruction>("/Targets/sturdy").onCollisionEnter(contactWith(&stranger, c.velocity));
     expectBroken(rig, "/Targets/sturdy", c.breaks);
     EXPECT_EQ(rig.on<destruction>("/Targets/sturdy").Health, 100);
@@ -71,9 +71,9 @@ TEST(TargetContact, ProjectilesTakeTheirDamageAndNeverBreakBySpeed) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "damage " << c.damage);
-    LevelRig rig("targets", 16);
+    OutcomeRig rig("targets", 16);
     rig.frames(2);
-    GameObject& bullet = rig.engine().world().createObject("bullet");
+    GameObject& bullet = rig.world().createObject("bullet");
     bullet.addComponent<levelplay::BulletsDamage>().Damage = c.damage;
     auto& target = rig.on<destruction>("/Targets/sturdy");
     for (std::size_t hit = 0; hit < c.healthAfterHits.size(); ++hit) {
@@ -85,12 +85,12 @@ TEST(TargetContact, ProjectilesTakeTheirDamageAndNeverBreakBySpeed) {
 }
 
 TEST(TargetContact, ProjectileRemovesItselfOnAnyCollisionAtTheEndOfTheFrame) {
-  LevelRig rig("targets", 16);
+  OutcomeRig rig("targets", 16);
   rig.frames(2);
-  GameObject& bullet = rig.engine().world().createObject("bullet");
+  GameObject& bullet = rig.world().createObject("bullet");
   auto& damage = bullet.addComponent<levelplay::BulletsDamage>();
   EXPECT_EQ(damage.Damage, 34);
-  GameObject& wall = rig.engine().world().createObject("wall");
+  GameObject& wall = rig.world().createObject("wall");
   damage.onCollisionEnter(contactWith(&wall, Vec3(0)));
   EXPECT_TRUE(rig.exists("/bullet"));
   rig.frames(1);
@@ -98,7 +98,7 @@ TEST(TargetContact, ProjectileRemovesItselfOnAnyCollisionAtTheEndOfTheFrame) {
 }
 
 TEST(TargetContact, ContactWithoutAnObjectCountsBySpeedAlone) {
-  LevelRig rig("targets", 16);
+  OutcomeRig rig("targets", 16);
   rig.frames(2);
   auto& target = rig.on<destruction>("/Targets/sturdy");
   target.onCollisionEnter(contactWith(nullptr, Vec3(0, 0, 1)));
@@ -110,11 +110,11 @@ TEST(TargetContact, ContactWithoutAnObjectCountsBySpeedAlone) {
 TEST(TargetContact, GroundStartsTheGameOverOnlyInLevels22And23) {
   for (int level : {21, 22, 23}) {
     SCOPED_TRACE(testing::Message() << "level " << level);
-    LevelRig rig("targets", level);
+    OutcomeRig rig("targets", level);
     rig.frames(2);
     rig.on<levelplay::gamecntroler>("/gamecontroller").startGame();
     rig.frames(1);
-    GameObject& ground = rig.engine().world().createObject("ground slab");
+    GameObject& ground = rig.world().createObject("ground slab");
     ground.setTag("ground");
     // Slow: game over, no break. The rule goes on to the speed test.
     rig.on<destruction>("/Targets/sturdy").onCollisionEnter(contactWith(&ground, Vec3(0, 1, 0)));
@@ -129,9 +129,9 @@ TEST(TargetContact, GroundStartsTheGameOverOnlyInLevels22And23) {
 }
 
 TEST(TargetBreak, ShowsTheEffectPlaysItsSoundAndThrowsTheChunksBackward) {
-  LevelRig rig("targets", 16);
+  OutcomeRig rig("targets", 16);
   rig.frames(2);
-  EXPECT_EQ(rig.events("sound", "play crack on /Targets/crate"), 0);
+  EXPECT_EQ(rig.eventCount("sound", "play crack on /Targets/crate"), 0);
   // Turned a quarter round, chunk2's own -Z is the world's -X.
   rig.object("/Targets/crate/chunk2").transform().setEulerAngles(Vec3(0, 90, 0));
   const Vec3 backward[] = {-rig.object("/Targets/crate/chunk1").transform().forward(),
@@ -139,7 +139,7 @@ TEST(TargetBreak, ShowsTheEffectPlaysItsSoundAndThrowsTheChunksBackward) {
   rig.on<destruction>("/Targets/crate").Crushing();
   expectBroken(rig, "/Targets/crate", true);
   EXPECT_TRUE(rig.object("/Targets/crate/fx").activeSelf());
-  EXPECT_EQ(rig.events("sound", "play crack on /Targets/crate"), 1);
+  EXPECT_EQ(rig.eventCount("sound", "play crack on /Targets/crate"), 1);
   rig.frames(2);  // at least one physics step
   for (int i = 0; i < 2; ++i) {
     const std::string chunk = "/Targets/crate/chunk" + std::to_string(i + 1);
@@ -154,15 +154,15 @@ TEST(TargetBreak, ShowsTheEffectPlaysItsSoundAndThrowsTheChunksBackward) {
 }
 
 TEST(TargetBreak, WorksWithoutChunksSoundEffectOrBody) {
-  LevelRig rig("targets", 16);
+  OutcomeRig rig("targets", 16);
   rig.frames(2);
   // A chunk without a body and one already gone, next to the real ones.
-  GameObject& plain = rig.engine().world().createObject("plain");
+  GameObject& plain = rig.world().createObject("plain");
   plain.setActive(false);
-  GameObject& gone = rig.engine().world().createObject("gone");
+  GameObject& gone = rig.world().createObject("gone");
   auto& crate = rig.on<destruction>("/Targets/crate");
   crate.Chunks.insert(crate.Chunks.begin(), {engine::ObjectRef(&plain), engine::ObjectRef(&gone)});
-  rig.engine().world().destroyImmediate(gone);
+  rig.world().destroyImmediate(gone);
   crate.Crushing();
   EXPECT_TRUE(plain.activeSelf());
   EXPECT_TRUE(rig.object("/Targets/crate/chunk2").activeSelf());
@@ -175,15 +175,15 @@ TEST(TargetBreak, WorksWithoutChunksSoundEffectOrBody) {
 }
 
 TEST(TargetBreak, OnlyTheFirstTapBreaks) {
-  LevelRig rig("targets", 16);
+  OutcomeRig rig("targets", 16);
   rig.frames(2);
   GameObject& clicky = rig.object("/Targets/clicky");
   auto tap = [&] {
-    rig.engine().world().dispatch(clicky, [](engine::Component& c) { c.onPointerPress(); });
+    rig.world().dispatch(clicky, [](engine::Component& c) { c.onPointerPress(); });
   };
   // A target not set to break by tap ignores taps.
-  rig.engine().world().dispatch(rig.object("/Targets/sturdy"),
-                                [](engine::Component& c) { c.onPointerPress(); });
+  rig.world().dispatch(rig.object("/Targets/sturdy"),
+                       [](engine::Component& c) { c.onPointerPress(); });
   expectBroken(rig, "/Targets/sturdy", false);
   tap();
   expectBroken(rig, "/Targets/clicky", true);
