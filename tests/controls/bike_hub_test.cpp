@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "controls/support/controls_rig.h"
+#include "common/test_engine.h"
 #include "levelplay/controls/controlHub.h"
 
 namespace controlstest {
 namespace {
+
+using testcommon::GameRig;
 
 using engine::Quat;
 using engine::Vec3;
@@ -26,10 +28,10 @@ class BikeHub : public ::testing::Test {
     hub_.carno = 1;
     hub_.speedlean = 2;
   }
-  Rig rig_;
-  engine::GameObject& first_ = rig_.object("bike0");
-  engine::GameObject& second_ = rig_.object("bike1");
-  levelplay::controlHub& hub_ = rig_.object("hub").addComponent<levelplay::controlHub>();
+  GameRig rig_;
+  engine::GameObject& first_ = rig_.create("bike0");
+  engine::GameObject& second_ = rig_.create("bike1");
+  levelplay::controlHub& hub_ = rig_.create("hub").addComponent<levelplay::controlHub>();
 };
 
 TEST_F(BikeHub, AForwardLeanOf2For30FramesTurnsTheBike60DegreesAtAnyFrameRate) {
@@ -97,15 +99,15 @@ TEST_F(BikeHub, AMissingBikeIsSkippedButTheOutputsStillFlow) {
   EXPECT_EQ(hub_.VerticalMassShift, 0.5f);
   EXPECT_TRUE(hub_.rearBrakeOn);
   hub_.carno = 1;
-  rig_.e.world().destroy(second_);
+  rig_.world().destroy(second_);
   rig_.frames(2);  // destroyed: reads as null
   EXPECT_EQ(hub_.bike.get(), nullptr);
   EXPECT_EQ(rig_.problems(), 0);
 }
 
 TEST(BikeHubBindings, ClampTheirInputs) {
-  Rig rig;
-  auto& hub = rig.object("hub").addComponent<levelplay::controlHub>();
+  GameRig rig;
+  auto& hub = rig.create("hub").addComponent<levelplay::controlHub>();
   struct Case {
     void (levelplay::controlHub::*bind)(float);
     float in;
@@ -137,10 +139,10 @@ TEST(BikeHubBindings, ClampTheirInputs) {
 }
 
 TEST(FollowCamera, StandsOnTheTargetAndKeepsItsOrientation) {
-  Rig rig;
-  engine::GameObject& target = rig.object("target");
+  GameRig rig;
+  engine::GameObject& target = rig.create("target");
   target.transform().setPosition(Vec3(4, 3, -7));
-  engine::GameObject& cam = rig.object("cam");
+  engine::GameObject& cam = rig.create("cam");
   const Quat tilted = engine::quatFromEuler(Vec3(10, 20, 0));
   cam.transform().setRotation(tilted);
   auto& follow = cam.addComponent<levelplay::camposition>();

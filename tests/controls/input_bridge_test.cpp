@@ -7,13 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include "controls/support/controls_rig.h"
+#include "common/test_engine.h"
 #include "levelplay/controls/InputControl.h"
 #include "platform/input/touch_controls.h"
 #include "platform/packages/firstperson/fps_player.h"
 
 namespace controlstest {
 namespace {
+
+using testcommon::GameRig;
 
 using levelplay::InputControl;
 
@@ -27,8 +29,8 @@ class Bridge : public ::testing::Test {
     touch().setAxis("Joystick Move Y", y);
     rig_.frames(1);
   }
-  Rig rig_;
-  engine::GameObject& body_ = rig_.object("FpsPlayer");
+  GameRig rig_;
+  engine::GameObject& body_ = rig_.create("FpsPlayer");
   engine::FpsPlayer& player_ = body_.addComponent<engine::FpsPlayer>();
   InputControl& in_ = body_.addComponent<InputControl>();
 };
@@ -165,7 +167,7 @@ TEST_F(Bridge, TheLookCurveIsQuadraticAndScalesWithTheSmoothedFrameTime) {
     SCOPED_TRACE(dt);
     touch().setAxis("Joystick Look X", 0);
     rig_.frames(60, dt);
-    const float smooth = rig_.e.time().smoothDeltaTime();
+    const float smooth = rig_.engine().time().smoothDeltaTime();
     ASSERT_NEAR(smooth, dt, 1e-6f);
     for (float v : {0.5f, -0.5f, 1.0f}) {
       // v past the dead zone: the stick at 0.25 + 0.75 |v|.
@@ -199,8 +201,8 @@ TEST_F(Bridge, ARestartingPlayerClearsFireHoldOnly) {
 }
 
 TEST(BridgeWithoutPlayer, HoldsFireOffAndReadsNothing) {
-  Rig rig;
-  auto& in = rig.object("FpsPlayer").addComponent<InputControl>();
+  GameRig rig;
+  auto& in = rig.create("FpsPlayer").addComponent<InputControl>();
   rig.frames(1);
   in.FirepressDown();
   engine::touchControls().setButton("Left", true);
@@ -213,8 +215,8 @@ TEST(BridgeWithoutPlayer, HoldsFireOffAndReadsNothing) {
 }
 
 TEST(BridgeInput, HandsItsFieldsToThePlayer) {
-  Rig rig;
-  engine::GameObject& body = rig.object("FpsPlayer");
+  GameRig rig;
+  engine::GameObject& body = rig.create("FpsPlayer");
   body.addComponent<engine::FpsPlayer>();
   auto& in = body.addComponent<InputControl>();
   rig.frames(1);

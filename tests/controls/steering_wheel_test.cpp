@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "controls/support/controls_rig.h"
+#include "common/test_engine.h"
 #include "levelplay/controls/steercontroling.h"
 #include "platform/ui/event_trigger.h"
 #include "platform/ui/image.h"
@@ -13,6 +13,8 @@
 
 namespace controlstest {
 namespace {
+
+using testcommon::GameRig;
 
 using engine::EventTriggerType;
 using engine::Vec2;
@@ -39,12 +41,12 @@ class Wheel : public ::testing::Test {
   }
   float shownAngle() const { return picture_.transform().localEulerAngles().z; }
 
-  Rig rig_;
-  engine::GameObject& picture_ = rig_.object("wheel");
+  GameRig rig_;
+  engine::GameObject& picture_ = rig_.create("wheel");
   engine::RectTransform& rect_ = picture_.addComponent<engine::RectTransform>();
   engine::Image& image_ = picture_.addComponent<engine::Image>();
   levelplay::steercontroling& wheel_ =
-      rig_.object("steering").addComponent<levelplay::steercontroling>();
+      rig_.create("steering").addComponent<levelplay::steercontroling>();
 };
 
 TEST_F(Wheel, RegistersItsThreeHandlersInOrderAfterEntriesAlreadyThere) {
@@ -133,10 +135,10 @@ TEST_F(Wheel, AReleasedWheelStandsStillWhileTimeStandsStill) {
   up(350, 113.39746f);
   rig_.frames(3);
   const float held = wheel_.GetAngle();
-  rig_.e.time().setTimeScale(0);
+  rig_.engine().time().setTimeScale(0);
   rig_.frames(30);
   EXPECT_EQ(wheel_.GetAngle(), held);
-  rig_.e.time().setTimeScale(1);
+  rig_.engine().time().setTimeScale(1);
   rig_.frames(1);
   EXPECT_LT(wheel_.GetAngle(), held);
 }
@@ -152,7 +154,7 @@ TEST_F(Wheel, TheCentreIsNotTakenAgainWhenTheScreenChanges) {
   rect_.anchor = Vec2(0.5f, 0.5f);
   rect_.anchoredPosition = Vec2(0, 0);
   rig_.frames(1);  // centre (640, 360) on 1280 x 720
-  rig_.e.device().setScreenSize(1920, 1080);
+  rig_.engine().device().setScreenSize(1920, 1080);
   rig_.frames(1);
   down(640, 460);
   drag(740, 360);
@@ -178,8 +180,8 @@ TEST_F(Wheel, ANegativeLimitClampsByItsSize) {
 }
 
 TEST(WheelWithoutPicture, RunsWithoutOne) {
-  Rig rig;
-  auto& wheel = rig.object("steering").addComponent<levelplay::steercontroling>();
+  GameRig rig;
+  auto& wheel = rig.create("steering").addComponent<levelplay::steercontroling>();
   rig.frames(3);
   EXPECT_EQ(wheel.GetAngle(), 0);
   EXPECT_EQ(rig.problems(), 0);

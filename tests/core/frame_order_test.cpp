@@ -22,17 +22,13 @@ class TraceModule : public engine::Module {
 
 class FrameOrder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    trace().clear();
-    e_.types().add<Probe>();
-    e_.types().add<Waiter>();
-  }
   Probe& probe(const std::string& name, bool active = true) {
     GameObject& o = e_.world().createObject(name);
     if (!active) o.setActive(false);
     return o.addComponent<Probe>();
   }
-  Engine e_;
+  testcommon::TestEngine rig_{probeSetup()};
+  Engine& e_ = rig_.engine();
 };
 
 TEST_F(FrameOrder, PhasesRunInContractOrder) {
@@ -139,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FrameOrder, DisabledComponentStartsOnceEnabled) {
   Probe& a = probe("A");
   a.setEnabled(false);
-  frames(e_, 2, 0.02f);
+  rig_.frames(2, 0.02f);
   EXPECT_EQ(traceOf("A"), (Trace{"A.awake@0", "A.enable@0", "A.disable@0"}));
   a.setEnabled(true);
   e_.frame(0.02f);

@@ -15,14 +15,11 @@ using engine::Ref;
 
 class Objects : public ::testing::Test {
  protected:
-  void SetUp() override {
-    trace().clear();
-    registerProbes(e_.types());
-  }
   GameObject& make(const std::string& name, GameObject* parent = nullptr) {
     return e_.world().createObject(name, parent);
   }
-  Engine e_;
+  testcommon::TestEngine rig_{probeSetup()};
+  Engine& e_ = rig_.engine();
 };
 
 TEST_F(Objects, FindSeesOnlyActiveObjectsInSceneOrder) {
@@ -114,7 +111,7 @@ TEST_F(Objects, DestroyTakesTheChildrenAlong) {
 TEST_F(Objects, DelayedDestroyWaitsForScaledTime) {
   const ObjectRef o(&make("o"));
   e_.world().destroy(*o, 0.3f);
-  frames(e_, 2, 0.1f);
+  rig_.frames(2, 0.1f);
   EXPECT_TRUE(o);
   e_.frame(0.1f);
   EXPECT_FALSE(o);
@@ -168,11 +165,7 @@ TEST_F(Objects, NullDereferenceInACallbackIsLoggedAndContained) {
   faulty.onUpdate = crash;
   faulty.onLate = crash;
   EXPECT_NO_THROW(e_.frame(0.02f));
-  int lines = 0;
-  for (const auto& l : e_.log().lines())
-    if (l.level == engine::LogLevel::Error && l.text.find("Probe on /faulty") != std::string::npos)
-      ++lines;
-  EXPECT_EQ(lines, 4);
+  EXPECT_EQ(rig_.logCount("Probe on /faulty", engine::LogLevel::Error), 4);
   EXPECT_EQ(traceOf("after"),
             (std::vector<std::string>{"after.awake@0", "after.enable@0", "after.start@1",
                                       "after.fixed@1", "after.update@1", "after.late@1"}));
@@ -272,18 +265,19 @@ class Counted : public engine::Component {
 };
 
 TEST(ClassFields, SharedByAllInstancesAndKeptAcrossLoads) {
-  auto e = fixtureEngine();
-  e->types().add<Counted>();
-  Counters& shared = e->classFields<Counters>();
-  e->world().createObject("a").addComponent<Counted>();
-  e->world().createObject("b").addComponent<Counted>();
-  e->frame(0.02f);
+  testcommon::TestEngine rig(probeSetup(testcommon::fixture("core")));
+  Engine& e = rig.engine();
+  e.types().add<Counted>();
+  Counters& shared = e.classFields<Counters>();
+  e.world().createObject("a").addComponent<Counted>();
+  e.world().createObject("b").addComponent<Counted>();
+  e.frame(0.02f);
   EXPECT_EQ(shared.starts, 2);
-  e->scenes().load("alpha");
-  e->frame(0.02f);
-  ASSERT_EQ(e->scenes().current(), "alpha");
-  EXPECT_EQ(&e->classFields<Counters>(), &shared);
-  EXPECT_EQ(e->classFields<Counters>().starts, 2);
+  e.scenes().load("alpha");
+  e.frame(0.02f);
+  ASSERT_EQ(e.scenes().current(), "alpha");
+  EXPECT_EQ(&e.classFields<Counters>(), &shared);
+  EXPECT_EQ(e.classFields<Counters>().starts, 2);
   // Another engine has its own.
   Engine other;
   EXPECT_EQ(other.classFields<Counters>().starts, 0);

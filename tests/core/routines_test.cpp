@@ -14,14 +14,12 @@ using Frames = std::vector<std::uint64_t>;
 
 class Routines : public ::testing::Test {
  protected:
-  void SetUp() override {
-    e_ = fixtureEngine();
-    Waiter::live = 0;
-  }
+  void SetUp() override { Waiter::live = 0; }
   Waiter& waiter(const std::string& name = "W") {
     return e_->world().createObject(name).addComponent<Waiter>();
   }
-  std::unique_ptr<Engine> e_;
+  testcommon::TestEngine rig_{probeSetup(testcommon::fixture("core"))};
+  Engine* const e_ = &rig_.engine();
 };
 
 // Each way of losing the owner, applied after every kind of routine has begun waiting.
@@ -45,7 +43,7 @@ TEST_P(RoutineEnding, EndsWithoutResuming) {
   GetParam().end(*e_, w.gameObject());
   if (GetParam().reactivate && obj) obj->setActive(true);
   if (Waiter* still = obj ? obj->getComponent<Waiter>() : nullptr) still->flag = true;
-  frames(*e_, 30, 0.02f);
+  rig_.frames(30, 0.02f);
   EXPECT_EQ(Waiter::live, 0) << "every routine frame is freed";
   if (Waiter* still = obj ? obj->getComponent<Waiter>() : nullptr) {
     EXPECT_TRUE(still->resumed.empty());
@@ -76,7 +74,7 @@ TEST_F(Routines, KeptObjectKeepsItsRoutinesAcrossALoad) {
   w.startStep("wait", 0.1f);
   w.invoke("ping", 0.1f);
   e_->scenes().load("alpha");
-  frames(*e_, 10, 0.02f);
+  rig_.frames(10, 0.02f);
   ASSERT_EQ(e_->scenes().current(), "alpha");
   EXPECT_EQ(w.resumed.size(), 1u);
   EXPECT_EQ(w.calls, 1);
@@ -88,7 +86,7 @@ TEST_F(Routines, SeveralStepsOfOneNameRunTogether) {
   EXPECT_EQ(w.startStep("wait", 0.3f), CallStatus::Ok);
   EXPECT_EQ(w.startStep("wait", 0.1f), CallStatus::Ok);
   EXPECT_EQ(w.startStep("wait", 0.1f), CallStatus::Ok);
-  frames(*e_, 3, 0.1f);
+  rig_.frames(3, 0.1f);
   EXPECT_EQ(w.resumed, (Frames{2, 2, 4}));
 }
 
@@ -97,7 +95,7 @@ TEST_F(Routines, StopAllRoutinesEndsThemAndFreesThem) {
   w.startStep("wait", 0.1f);
   w.nextFrame();
   w.stopAllRoutines();
-  frames(*e_, 10, 0.1f);
+  rig_.frames(10, 0.1f);
   EXPECT_TRUE(w.resumed.empty());
   EXPECT_EQ(Waiter::live, 0);
 }
@@ -122,12 +120,12 @@ TEST_F(Routines, DelayedCallRunsOnceWhenDue) {
   Waiter& w = waiter();
   e_->frame(0.1f);
   EXPECT_EQ(w.invoke("ping", 0.3f), CallStatus::Ok);
-  frames(*e_, 2, 0.1f);
+  rig_.frames(2, 0.1f);
   EXPECT_EQ(w.calls, 0);
   e_->frame(0.1f);
   EXPECT_EQ(w.calls, 1);
   EXPECT_EQ(traceOf("W"), (std::vector<std::string>{"W.ping@4"}));
-  frames(*e_, 10, 0.1f);
+  rig_.frames(10, 0.1f);
   EXPECT_EQ(w.calls, 1);
 }
 
@@ -138,7 +136,7 @@ TEST_F(Routines, DelayedCallSurvivesDeactivation) {
   w.gameObject().setActive(false);
   e_->frame(0.05f);
   w.gameObject().setActive(true);
-  frames(*e_, 2, 0.05f);
+  rig_.frames(2, 0.05f);
   EXPECT_EQ(w.calls, 1);
 }
 
@@ -150,7 +148,7 @@ TEST_F(Routines, DelayedCallIsDroppedWithItsObject) {
   // A new component in the freed slot must not receive the old call.
   Waiter& next = waiter("next");
   ASSERT_EQ(next.id().index, old.index);
-  frames(*e_, 10, 0.1f);
+  rig_.frames(10, 0.1f);
   EXPECT_EQ(next.calls, 0);
   EXPECT_TRUE(trace().empty());
 }
@@ -170,7 +168,7 @@ TEST_F(Routines, ExceptionInARoutineIsLoggedAndEndsIt) {
   };
   Thrower& t = e_->world().createObject("T").addComponent<Thrower>();
   t.startStep("boom", 0);
-  EXPECT_NO_THROW(frames(*e_, 2));
+  EXPECT_NO_THROW(rig_.frames(2));
   EXPECT_FALSE(t.after);
   EXPECT_TRUE(e_->log().contains("object reference is not set"));
   EXPECT_EQ(e_->scheduler().waitingCount(), 0u);

@@ -13,20 +13,17 @@ using engine::LogLevel;
 
 class Scenes : public ::testing::Test {
  protected:
-  void SetUp() override { e_ = fixtureEngine(); }
   void loadNow(const std::string& name) {
     e_->scenes().load(name);
     e_->frame(0.02f);
     ASSERT_EQ(e_->scenes().current(), name);
   }
-  GameObject* at(const std::string& path) const { return e_->world().findPath(path); }
+  GameObject* at(const std::string& path) const { return rig_.find(path); }
   int errorsContaining(const std::string& needle) const {
-    int n = 0;
-    for (const auto& l : e_->log().lines())
-      if (l.level == LogLevel::Error && l.text.find(needle) != std::string::npos) ++n;
-    return n;
+    return rig_.logCount(needle, LogLevel::Error);
   }
-  std::unique_ptr<Engine> e_;
+  testcommon::TestEngine rig_{probeSetup(testcommon::fixture("core"))};
+  Engine* const e_ = &rig_.engine();
 };
 
 TEST_F(Scenes, LoadedSceneHasItsObjectsFieldsAndReferences) {
@@ -104,7 +101,7 @@ TEST_F(Scenes, KeptObjectKeepsItsDelayedDestroy) {
   e_->world().destroy(*keeper, 0.1f);
   loadNow("alpha");
   ASSERT_TRUE(keeper);
-  frames(*e_, 5, 0.02f);
+  rig_.frames(5, 0.02f);
   EXPECT_FALSE(keeper);
 }
 
@@ -141,10 +138,7 @@ TEST_F(Scenes, SeveralLoadsInOneFrameLastWinsAndTheOthersAreLogged) {
   e_->frame(0.02f);
   EXPECT_EQ(e_->scenes().current(), "placed");
   EXPECT_EQ(e_->scenes().loadCount(), 2);
-  int superseded = 0;
-  for (const auto& l : e_->log().lines())
-    if (l.text.find("superseded") != std::string::npos) ++superseded;
-  EXPECT_EQ(superseded, 2);
+  EXPECT_EQ(rig_.logCount("superseded"), 2);
   EXPECT_TRUE(e_->log().contains("\"beta\""));
   EXPECT_EQ(at("/betaRoot"), nullptr);
 }

@@ -12,16 +12,12 @@ using engine::Engine;
 
 class TimeTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    trace().clear();
-    e_.types().add<Probe>();
-    e_.types().add<Waiter>();
-    Waiter::live = 0;
-  }
+  void SetUp() override { Waiter::live = 0; }
   Waiter& waiter(const std::string& name = "W") {
     return e_.world().createObject(name).addComponent<Waiter>();
   }
-  Engine e_;
+  testcommon::TestEngine rig_{probeSetup()};
+  Engine& e_ = rig_.engine();
 };
 
 struct ScaledWait {
@@ -50,7 +46,7 @@ TEST_P(ScaledWaitTest, ResumesInTheFirstFrameThatCoversTheWait) {
   e_.frame(p.dt);
   e_.frame(p.dt);  // begun in frame 2, after a first frame
   ASSERT_EQ(begun, 2u);
-  for (int i = 0; i < 1000 && w.resumed.empty(); ++i) e_.frame(p.dt);
+  rig_.waitUntil([&] { return !w.resumed.empty(); }, 1000, p.dt);
   ASSERT_EQ(w.resumed.size(), 1u);
   EXPECT_EQ(w.resumed[0], begun + p.framesAfter);
   EXPECT_EQ(Waiter::live, 0);
@@ -74,11 +70,11 @@ TEST_F(TimeTest, ScaledWaitStandsStillAtTimeScaleZero) {
   e_.frame(0.1f);
   e_.time().setTimeScale(0);
   const double frozenAt = e_.time().time();
-  frames(e_, 120, 0.1f);
+  rig_.frames(120, 0.1f);
   EXPECT_TRUE(w.resumed.empty());
   EXPECT_DOUBLE_EQ(e_.time().time(), frozenAt);
   e_.time().setTimeScale(1);
-  frames(e_, 3, 0.1f);
+  rig_.frames(3, 0.1f);
   EXPECT_TRUE(w.resumed.empty());  // 0.1 before the pause and 0.3 after
   e_.frame(0.1f);
   EXPECT_EQ(w.resumed, (std::vector<std::uint64_t>{125}));
@@ -105,7 +101,7 @@ TEST_F(TimeTest, TimeScaleChangeShowsInTheNextFramesDelta) {
     if (e_.time().frameCount() == 2) e_.time().setTimeScale(0.5f);
   };
   p.onLate = [&](Probe&) { seen.push_back(e_.time().deltaTime()); };
-  frames(e_, 3, 0.1f);
+  rig_.frames(3, 0.1f);
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_FLOAT_EQ(seen[0], 0.1f);
   EXPECT_FLOAT_EQ(seen[1], 0.1f);
@@ -135,7 +131,7 @@ TEST_P(PhysicsStepTest, StepsCoverTheScaledTime) {
     EXPECT_FLOAT_EQ(e_.time().deltaTime(), 0.02f);
   };
   e_.time().setTimeScale(p.scale);
-  frames(e_, p.frames, p.dt);
+  rig_.frames(p.frames, p.dt);
   EXPECT_EQ(steps, p.expected);
 }
 
@@ -170,7 +166,7 @@ TEST_F(TimeTest, WaitUntilChecksFromTheNextFrame) {
   EXPECT_EQ(w.resumed, (std::vector<std::uint64_t>{1}));
   w.flag = false;
   w.untilFlag();
-  frames(e_, 3, 0.1f);
+  rig_.frames(3, 0.1f);
   EXPECT_EQ(w.resumed.size(), 1u);
   w.flag = true;
   e_.frame(0.1f);

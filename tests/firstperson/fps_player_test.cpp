@@ -27,8 +27,8 @@ class HealthWatch : public engine::Component {
 
 class FpsPlayerTest : public ::testing::Test {
  protected:
-  std::unique_ptr<engine::Engine> engine_ = makeEngine();
-  engine::World& world_ = engine_->world();
+  testcommon::GameRig rig_{testcommon::fixture("firstperson")};
+  engine::World& world_ = rig_.world();
   engine::GameObject& hud_ = world_.createObject("HealthBar");
   engine::Slider& bar_ = hud_.addComponent<engine::Slider>();
   HealthWatch& watch_ = world_.createObject("gamecontroller").addComponent<HealthWatch>();
@@ -55,19 +55,19 @@ class FpsPlayerTest : public ::testing::Test {
 };
 
 TEST_F(FpsPlayerTest, HealthBarShowsHitPointsFromTheFirstPhysicsStep) {
-  runFrames(*engine_, 2);  // the first frame is shorter than a physics step
+  rig_.frames(2);  // the first frame is shorter than a physics step
   ASSERT_FALSE(watch_.seen.empty());
   EXPECT_EQ(watch_.seen.front(), 100);
   EXPECT_GE(bar_.maxValue(), 100);  // the bar's range was widened to hold the hit points
   player_.applyDamage(30);
   EXPECT_EQ(bar_.value(), 70);
   player_.hitPoints = 55;  // a direct write shows by the next frame
-  runFrames(*engine_, 1);
+  rig_.frames(1);
   EXPECT_EQ(bar_.value(), 55);
 }
 
 TEST_F(FpsPlayerTest, DeathMakesThePlayerReportRestartingUntilRestart) {
-  runFrames(*engine_, 1);
+  rig_.frames(1);
   EXPECT_FALSE(player_.restarting());
   player_.applyDamage(60);
   EXPECT_FALSE(player_.restarting());
@@ -82,7 +82,7 @@ TEST_F(FpsPlayerTest, DeathMakesThePlayerReportRestartingUntilRestart) {
   input_.state.moveY = 1;
   input_.state.lookX = 10;
   const Vec3 before = body_.transform().position();
-  runFrames(*engine_, 30);
+  rig_.frames(30);
   EXPECT_EQ(switcher_.heldWeapon()->bulletsLeft, 5);
   EXPECT_EQ(body_.transform().position(), before);
   EXPECT_NEAR(body_.transform().eulerAngles().y, 0, 1e-4);
@@ -90,25 +90,25 @@ TEST_F(FpsPlayerTest, DeathMakesThePlayerReportRestartingUntilRestart) {
   player_.restart();
   EXPECT_FALSE(player_.restarting());
   EXPECT_EQ(bar_.value(), 100);
-  runFrames(*engine_, 1);
+  rig_.frames(1);
   EXPECT_EQ(switcher_.heldWeapon()->bulletsLeft, 4);
 }
 
 TEST_F(FpsPlayerTest, RequestKeptRaisedActsOnce) {
-  runFrames(*engine_, 1);
+  rig_.frames(1);
   ASSERT_EQ(held(), 0);
   input_.state.selectNextPress = true;
-  runFrames(*engine_, 20);
+  rig_.frames(20);
   EXPECT_EQ(held(), 2);  // once, skipping the weapon not owned
   input_.state.selectNextPress = false;
-  runFrames(*engine_, 1);
+  rig_.frames(1);
   input_.state.selectNextPress = true;
-  runFrames(*engine_, 20);
+  rig_.frames(20);
   EXPECT_EQ(held(), 3);
 
   input_.state.selectNextPress = false;
   input_.state.selectPrevPress = true;
-  runFrames(*engine_, 20);
+  rig_.frames(20);
   EXPECT_EQ(held(), 2);
 
   engine::FpsWeapon& weapon = *switcher_.heldWeapon();
@@ -116,7 +116,7 @@ TEST_F(FpsPlayerTest, RequestKeptRaisedActsOnce) {
   weapon.bulletsPerClip = 2;
   weapon.ammo = 10;
   input_.state.reloadPress = true;
-  runFrames(*engine_, 20);
+  rig_.frames(20);
   EXPECT_EQ(weapon.bulletsLeft, 2);
   EXPECT_EQ(weapon.ammo, 8);
 }
@@ -126,18 +126,18 @@ TEST_F(FpsPlayerTest, RequestRaisedAtSetUpActsOnceBeforeTheSwitcherHasUpdated) {
   // first, reads it before the switcher's first update has settled the weapon in hand.
   switcher_.firstWeapon = 0;
   input_.state.selectNextPress = true;
-  runFrames(*engine_, 10);
+  rig_.frames(10);
   EXPECT_EQ(held(), 2);
 }
 
 TEST_F(FpsPlayerTest, HeldFireShootsAlongTheViewAtTheWeaponsInterval) {
   body_.transform().setEulerAngles(Vec3(0, 90, 0));
-  runFrames(*engine_, 1);
+  rig_.frames(1);
   engine::FpsWeapon& weapon = *switcher_.heldWeapon();
   weapon.bulletsLeft = 50;
   weapon.fireRate = 0.5f;
   input_.state.fireHold = true;
-  runFrames(*engine_, 60);
+  rig_.frames(60);
   EXPECT_EQ(weapon.bulletsLeft, 48);
   ASSERT_NE(weapon.lastProjectile(), nullptr);
   const Vec3 heading = weapon.lastProjectile()->transform().forward();
@@ -148,13 +148,13 @@ TEST_F(FpsPlayerTest, HeldFireShootsAlongTheViewAtTheWeaponsInterval) {
 TEST_F(FpsPlayerTest, LookTurnsTheBodyAndTiltsTheViewWithinItsLimit) {
   player_.lookSensitivity = 1;
   player_.maxPitch = 60;
-  runFrames(*engine_, 1);
+  rig_.frames(1);
   input_.state.lookX = 30;
   input_.state.lookY = 50;
-  runFrames(*engine_, 1);
+  rig_.frames(1);
   EXPECT_NEAR(body_.transform().eulerAngles().y, 30, 1e-3);
   EXPECT_NEAR(view_.transform().localEulerAngles().x, 310, 1e-3);  // 50 degrees up
-  runFrames(*engine_, 1);
+  rig_.frames(1);
   EXPECT_NEAR(body_.transform().eulerAngles().y, 60, 1e-3);
   EXPECT_NEAR(view_.transform().localEulerAngles().x, 300, 1e-3);  // held at the limit
 }
@@ -163,21 +163,21 @@ TEST_F(FpsPlayerTest, ZoomNarrowsTheViewWhileHeldAndNeverWhileRestarting) {
   auto& camera = view_.addComponent<engine::Camera>();
   camera.fieldOfView = 55;
   player_.zoomFieldOfView = 15;
-  runFrames(*engine_, 1);
+  rig_.frames(1);
   input_.state.zoomHold = true;
-  runFrames(*engine_, 3);
+  rig_.frames(3);
   EXPECT_EQ(camera.fieldOfView, 15);
   input_.state.zoomHold = false;
-  runFrames(*engine_, 1);
+  rig_.frames(1);
   EXPECT_EQ(camera.fieldOfView, 55);
 
   input_.state.zoomHold = true;
-  runFrames(*engine_, 1);
+  rig_.frames(1);
   player_.applyDamage(1000);  // dying lets go of the zoom though it is still held
-  runFrames(*engine_, 1);
+  rig_.frames(1);
   EXPECT_EQ(camera.fieldOfView, 55);
   player_.restart();
-  runFrames(*engine_, 1);
+  rig_.frames(1);
   EXPECT_EQ(camera.fieldOfView, 15);
 }
 
@@ -188,14 +188,14 @@ TEST_F(FpsPlayerTest, WalksOnTheGroundAlongItsOwnFacingAtWalkSpeed) {
   auto& capsule = body_.addComponent<engine::CharacterController>();
   body_.transform().setPosition(Vec3(0, 3, 0));
   body_.transform().setEulerAngles(Vec3(0, 90, 0));  // facing +X
-  runFrames(*engine_, 90);                           // falls and lands
+  rig_.frames(90);                                   // falls and lands
   ASSERT_TRUE(capsule.isGrounded());
   const Vec3 landed = body_.transform().position();
   EXPECT_NEAR(landed.y, 1, 0.1);  // capsule of height 2 standing on y = 0
 
   input_.state.moveY = 1;
   input_.state.moveX = 1;  // diagonal: still no faster than walkSpeed
-  runFrames(*engine_, 60);
+  rig_.frames(60);
   const Vec3 walked = body_.transform().position() - landed;
   const float expected = player_.walkSpeed / std::sqrt(2.0f);
   EXPECT_NEAR(walked.x, expected, 0.15);   // forward is +X

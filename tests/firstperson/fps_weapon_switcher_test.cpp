@@ -29,18 +29,13 @@ class WeaponSetUp : public engine::Component {
 
 class FpsWeaponSwitcherTest : public ::testing::Test {
  protected:
-  std::unique_ptr<engine::Engine> engine_ = makeEngine();
+  testcommon::GameRig rig_{testcommon::fixture("firstperson")};
   engine::FpsWeaponSwitcher* switcher_ = nullptr;
 
-  // A fresh engine, for table rows that each need their own start.
-  void restartEngine() {
-    engine_.reset();  // the old engine must be gone before the next becomes current
-    engine_ = makeEngine();
-  }
   // A switcher over weapons 0..n-1 with the given owned flags, all of them active as a
   // scene may leave them.
   void build(const std::vector<bool>& owned, int firstWeapon) {
-    engine::GameObject& holder = engine_->world().createObject("PlayerWeapon");
+    engine::GameObject& holder = rig_.world().createObject("PlayerWeapon");
     switcher_ = &holder.addComponent<engine::FpsWeaponSwitcher>();
     switcher_->firstWeapon = firstWeapon;
     for (std::size_t i = 0; i < owned.size(); ++i)
@@ -72,9 +67,9 @@ TEST_F(FpsWeaponSwitcherTest, PutsExactlyOneOwnedWeaponInHandStartingFromTheFirs
       {{true, false, false}, 1, 0},  // wrapping round the list
   };
   for (const Case& c : cases) {
-    restartEngine();
+    rig_.restart();  // a fresh engine: each row needs its own start
     build(c.owned, c.first);
-    runFrames(*engine_, 1);
+    rig_.frames(1);
     EXPECT_EQ(inHand(), std::vector<int>{c.want}) << "first " << c.first;
     EXPECT_EQ(switcher_->currentWeapon, c.want) << "first " << c.first;
     EXPECT_EQ(switcher_->heldWeapon(),
@@ -84,7 +79,7 @@ TEST_F(FpsWeaponSwitcherTest, PutsExactlyOneOwnedWeaponInHandStartingFromTheFirs
 
 TEST_F(FpsWeaponSwitcherTest, NextAndPreviousSkipWeaponsThatAreNotOwned) {
   build({true, false, true, false, true}, 0);
-  runFrames(*engine_, 1);
+  rig_.frames(1);
   const int forward[] = {2, 4, 0, 2};
   for (int want : forward) {
     EXPECT_TRUE(switcher_->selectNext());
@@ -99,7 +94,7 @@ TEST_F(FpsWeaponSwitcherTest, NextAndPreviousSkipWeaponsThatAreNotOwned) {
 
 TEST_F(FpsWeaponSwitcherTest, WithOnlyOneOwnedWeaponNextAndPreviousChangeNothing) {
   build({false, true, false}, 0);
-  runFrames(*engine_, 1);
+  rig_.frames(1);
   ASSERT_EQ(inHand(), std::vector<int>{1});
   EXPECT_FALSE(switcher_->selectNext());
   EXPECT_FALSE(switcher_->selectPrevious());
@@ -110,10 +105,10 @@ TEST_F(FpsWeaponSwitcherTest, WithOnlyOneOwnedWeaponNextAndPreviousChangeNothing
 
 TEST_F(FpsWeaponSwitcherTest, OutOfRangeFirstWeaponChangesNothing) {
   for (int first : {7, -1, 100}) {
-    restartEngine();
+    rig_.restart();  // a fresh engine: each row needs its own start
     build(std::vector<bool>(7, true), first);
     setActive({3});
-    runFrames(*engine_, 2);
+    rig_.frames(2);
     EXPECT_EQ(inHand(), std::vector<int>{3}) << "first " << first;
     EXPECT_EQ(switcher_->currentWeapon, 3) << "first " << first;
   }
@@ -121,22 +116,22 @@ TEST_F(FpsWeaponSwitcherTest, OutOfRangeFirstWeaponChangesNothing) {
 
 TEST_F(FpsWeaponSwitcherTest, FirstWeaponWrittenLaterReappliesOnlyWhenInRange) {
   build({true, true, true, true}, 0);
-  runFrames(*engine_, 1);
+  rig_.frames(1);
   ASSERT_EQ(inHand(), std::vector<int>{0});
   switcher_->firstWeapon = 2;
-  runFrames(*engine_, 1);
+  rig_.frames(1);
   EXPECT_EQ(inHand(), std::vector<int>{2});
   switcher_->firstWeapon = 4;  // one past the list
-  runFrames(*engine_, 1);
+  rig_.frames(1);
   EXPECT_EQ(inHand(), std::vector<int>{2});
   EXPECT_EQ(switcher_->currentWeapon, 2);
 }
 
 TEST_F(FpsWeaponSwitcherTest, FollowsWeaponObjectsShownAndHiddenByOthers) {
   build({true, true, true}, 0);
-  runFrames(*engine_, 1);
+  rig_.frames(1);
   setActive({1});
-  runFrames(*engine_, 1);
+  rig_.frames(1);
   EXPECT_EQ(switcher_->currentWeapon, 1);
   EXPECT_TRUE(switcher_->selectNext());
   EXPECT_EQ(inHand(), std::vector<int>{2});
@@ -144,9 +139,9 @@ TEST_F(FpsWeaponSwitcherTest, FollowsWeaponObjectsShownAndHiddenByOthers) {
 
 TEST_F(FpsWeaponSwitcherTest, SetUpInAnotherStartGivesTheSameHandWhicheverStartsFirst) {
   for (bool setUpFirst : {true, false}) {
-    restartEngine();
-    auto& level = engine_->world().createObject("gamecontroller");
-    auto& holder = engine_->world().createObject("PlayerWeapon");
+    rig_.restart();  // a fresh engine: each row needs its own start
+    auto& level = rig_.world().createObject("gamecontroller");
+    auto& holder = rig_.world().createObject("PlayerWeapon");
     WeaponSetUp* setUp = setUpFirst ? &level.addComponent<WeaponSetUp>() : nullptr;
     switcher_ = &holder.addComponent<engine::FpsWeaponSwitcher>();
     if (!setUp) setUp = &level.addComponent<WeaponSetUp>();
@@ -156,7 +151,7 @@ TEST_F(FpsWeaponSwitcherTest, SetUpInAnotherStartGivesTheSameHandWhicheverStarts
       switcher_->weaponOrder.push_back(
           &addWeapon("w" + std::to_string(i), true, &holder).gameObject());
     setActive({0});
-    runFrames(*engine_, 2);
+    rig_.frames(2);
     EXPECT_EQ(inHand(), std::vector<int>{1}) << (setUpFirst ? "set-up first" : "switcher first");
     EXPECT_EQ(switcher_->currentWeapon, 1);
     EXPECT_TRUE(switcher_->selectNext());  // weapon 6 is the only other one still owned

@@ -12,10 +12,10 @@ using engine::Vec3;
 
 class FpsWeaponTest : public ::testing::Test {
  protected:
-  std::unique_ptr<engine::Engine> engine_ = makeEngine();
-  engine::GameObject& view_ = engine_->world().createObject("view");
+  testcommon::GameRig rig_{testcommon::fixture("firstperson")};
+  engine::GameObject& view_ = rig_.world().createObject("view");
   engine::FpsWeapon& weapon_ = addWeapon("rifle", true, &view_);
-  engine::GameObject& muzzle_ = engine_->world().createObject("muzzle", &weapon_.gameObject());
+  engine::GameObject& muzzle_ = rig_.world().createObject("muzzle", &weapon_.gameObject());
 
   void SetUp() override {
     weapon_.projectile.name = "bullet";
@@ -34,7 +34,7 @@ TEST_F(FpsWeaponTest, EmptyMagazineLaunchesNothing) {
   EXPECT_FALSE(weapon_.fire());
   EXPECT_EQ(weapon_.bulletsLeft, 0);
   EXPECT_EQ(weapon_.ammo, 30);
-  EXPECT_EQ(countRoots(*engine_, "bullet"), 0);
+  EXPECT_EQ(countRoots(rig_.engine(), "bullet"), 0);
 }
 
 TEST_F(FpsWeaponTest, ShotSpendsOneBulletAndLaunchesOneProjectileAlongTheView) {
@@ -43,7 +43,7 @@ TEST_F(FpsWeaponTest, ShotSpendsOneBulletAndLaunchesOneProjectileAlongTheView) {
   ASSERT_TRUE(weapon_.fire());
   EXPECT_EQ(weapon_.bulletsLeft, 4);
   EXPECT_EQ(weapon_.ammo, 30);
-  ASSERT_EQ(countRoots(*engine_, "bullet"), 1);
+  ASSERT_EQ(countRoots(rig_.engine(), "bullet"), 1);
   engine::GameObject* shot = weapon_.lastProjectile();
   ASSERT_NE(shot, nullptr);
   const Vec3 at = shot->transform().position();
@@ -58,7 +58,7 @@ TEST_F(FpsWeaponTest, ShotSpendsOneBulletAndLaunchesOneProjectileAlongTheView) {
   EXPECT_NEAR(body->velocity().x, 50, 1e-3);
   EXPECT_NEAR(body->velocity().y, 0, 1e-3);
   EXPECT_NEAR(body->velocity().z, 0, 1e-3);
-  runFrames(*engine_, 30);  // half a second of flight
+  rig_.frames(30);  // half a second of flight
   EXPECT_NEAR(shot->transform().position().x, 11 + 25, 0.5);
   EXPECT_NEAR(shot->transform().position().z, 0, 1e-3);
 }
@@ -68,7 +68,7 @@ TEST_F(FpsWeaponTest, EachShotIsItsOwnProjectile) {
   EXPECT_TRUE(weapon_.fire());
   EXPECT_TRUE(weapon_.fire());
   EXPECT_FALSE(weapon_.fire());
-  EXPECT_EQ(countRoots(*engine_, "bullet"), 2);
+  EXPECT_EQ(countRoots(rig_.engine(), "bullet"), 2);
 }
 
 TEST_F(FpsWeaponTest, HeldTriggerFiresAtTheFireInterval) {
@@ -76,7 +76,7 @@ TEST_F(FpsWeaponTest, HeldTriggerFiresAtTheFireInterval) {
   weapon_.fireRate = 0.25f;
   int shots = 0;
   for (int frame = 0; frame < 60; ++frame) {  // one second
-    engine_->frame(1.0f / 60);
+    rig_.engine().frame(1.0f / 60);
     if (weapon_.pullTrigger(&view_.transform())) ++shots;
   }
   EXPECT_EQ(shots, 4);
@@ -86,11 +86,11 @@ TEST_F(FpsWeaponTest, HeldTriggerFiresAtTheFireInterval) {
 TEST_F(FpsWeaponTest, TriggerOnAnEmptyMagazineReloadsInsteadOfFiring) {
   weapon_.bulletsLeft = 0;
   weapon_.ammo = 3;
-  engine_->frame(1.0f / 60);
+  rig_.engine().frame(1.0f / 60);
   EXPECT_FALSE(weapon_.pullTrigger(nullptr));
   EXPECT_EQ(weapon_.bulletsLeft, 3);
   EXPECT_EQ(weapon_.ammo, 0);
-  EXPECT_EQ(countRoots(*engine_, "bullet"), 0);
+  EXPECT_EQ(countRoots(rig_.engine(), "bullet"), 0);
 }
 
 TEST_F(FpsWeaponTest, ReloadNeverTakesMoreThanTheReserveNorFillsPastTheClip) {

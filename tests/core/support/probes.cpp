@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include <fmt/format.h>
-#include <gtest/gtest.h>
 
 namespace coretest {
 
@@ -140,31 +139,17 @@ void registerProbes(engine::TypeRegistry& types) {
   types.add<Aim>();
 }
 
-std::string fixtureDir() {
-  return std::string(TEST_FIXTURE_DIR) + "/fixtures/core";
-}
-
-std::unique_ptr<Engine> fixtureEngine(const std::string& contentDir) {
-  trace().clear();
-  engine::EngineConfig config;
-  config.contentDir = contentDir.empty() ? fixtureDir() : contentDir;
-  std::string error;
-  auto e = Engine::create(config, error);
-  EXPECT_TRUE(e) << error;
-  if (!e) return e;
-  registerProbes(e->types());
-  EXPECT_TRUE(e->scenes().loadBuildList(error)) << error;
-  return e;
+testcommon::EngineSetup probeSetup(std::string content) {
+  return {std::move(content), [](Engine& e) {
+            trace().clear();
+            registerProbes(e.types());
+          }};
 }
 
 std::string safeName(const std::string& text) {
   std::string out;
   for (char c : text) out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
   return out;
-}
-
-void frames(Engine& e, int n, float dt) {
-  for (int i = 0; i < n; ++i) e.frame(dt);
 }
 
 }  // namespace coretest

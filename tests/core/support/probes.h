@@ -3,11 +3,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/test_engine.h"
 #include "platform/core/engine.h"
 #include "platform/core/field_traits.h"
 
@@ -85,16 +85,10 @@ class Aim : public engine::Component {
 /// Registers the probes.
 void registerProbes(engine::TypeRegistry& types);
 
-/// An engine on the fixture content under tests/fixtures/core, with the probes registered.
-std::unique_ptr<engine::Engine> fixtureEngine(const std::string& contentDir = "");
-
-/// The fixture content folder.
-std::string fixtureDir();
+/// An engine with the probes registered and an empty trace, on `content` (none when empty).
+testcommon::EngineSetup probeSetup(std::string content = {});
 
 /// A test-name-safe form of `text` (letters, digits and '_').
 std::string safeName(const std::string& text);
-
-/// Runs `n` frames of `dt`.
-void frames(engine::Engine& e, int n, float dt = 1.0f / 60);
 
 }  // namespace coretest

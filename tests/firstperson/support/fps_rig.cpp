@@ -1,27 +1,9 @@
 #include "firstperson/support/fps_rig.h"
 
-#include <stdexcept>
-
-#include "game_types.h"
-
 namespace fpstest {
 
 void ScriptedInput::describe(engine::TypeBuilder<ScriptedInput>& t) {
   t.name("ScriptedInput");
-}
-
-std::unique_ptr<engine::Engine> makeEngine() {
-  engine::EngineConfig config;
-  config.contentDir = std::string(TEST_FIXTURE_DIR) + "/fixtures/firstperson";
-  std::string error;
-  auto engine = engine::Engine::create(config, error);
-  if (!engine) throw std::runtime_error(error);
-  setupGame(*engine);
-  return engine;
-}
-
-void runFrames(engine::Engine& engine, int n) {
-  for (int i = 0; i < n; ++i) engine.frame(1.0f / 60);
 }
 
 engine::FpsWeapon& addWeapon(const std::string& name, bool owned, engine::GameObject* parent) {

@@ -1,11 +1,9 @@
 #pragma once
-// An engine with the game's modules and the first-person fixture content, and a scripted
-// input source standing in for the game's input bridge.
+// A scripted input source standing in for the game's input bridge, and builders for weapons.
 
-#include <memory>
-#include <vector>
+#include <string>
 
-#include "platform/core/engine.h"
+#include "common/test_engine.h"
 #include "platform/packages/firstperson/first_person_input.h"
 #include "platform/packages/firstperson/fps_weapon.h"
 
@@ -18,12 +16,6 @@ class ScriptedInput : public engine::Component, public engine::FirstPersonInput 
   engine::FirstPersonInputState readInput() const override { return state; }
   static void describe(engine::TypeBuilder<ScriptedInput>& t);
 };
-
-/// The engine as the game sets it up, content from tests/fixtures/firstperson.
-std::unique_ptr<engine::Engine> makeEngine();
-
-/// Runs `n` frames of 1/60 s.
-void runFrames(engine::Engine& engine, int n);
 
 /// A weapon object named `name` carrying an FpsWeapon with the given owned flag.
 engine::FpsWeapon& addWeapon(const std::string& name, bool owned, engine::GameObject* parent);
