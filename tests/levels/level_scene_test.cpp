@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "common/game_run.h"
-#include "game_types.h"
+#include "common/test_engine.h"
 #include "levelplay/controller/gamecntroler.h"
 #include "levelplay/outcomes/BulletsDamage.h"
 #include "levelplay/outcomes/collisiondetectionscript.h"
@@ -20,7 +20,6 @@
 #include "levelplay/outcomes/collisononwaterdectn.h"
 #include "levelplay/outcomes/reversecollision.h"
 #include "levelplay/outcomes/triggringcollision.h"
-#include "platform/core/engine.h"
 #include "platform/packages/firstperson/fps_weapon.h"
 #include "platform/ui/slider.h"
 
@@ -28,40 +27,17 @@ namespace {
 
 constexpr int kParkingLevels[] = {1, 3, 12, 13, 16};
 
-class ShippedLevel {
+class ShippedLevel : public testcommon::GameRig {
  public:
-  explicit ShippedLevel(int level) {
-    engine::EngineConfig config;
-    config.contentDir = std::string(TEST_FIXTURE_DIR) + "/../content";
-    std::string error;
-    engine_ = engine::Engine::create(config, error);
-    if (!engine_) throw std::runtime_error(error);
-    setupGame(*engine_);
-    if (!engine_->scenes().loadBuildList(error)) throw std::runtime_error(error);
-    engine_->prefs().setInt("Level", level);
-    engine_->prefs().setInt("levelConditions", level);
-    std::vector<engine::LoadError> errors;
-    loaded_ = engine_->scenes().loadNow("level", 3, errors);
-    for (const auto& e : errors) loadErrors_ += e.text() + "\n";
+  explicit ShippedLevel(int level) : GameRig(testcommon::shippedContent()) {
+    prefs().setInt("Level", level);
+    prefs().setInt("levelConditions", level);
+    problems_ = loadProblems("level", 3);
   }
 
-  bool loaded() const { return loaded_; }
-  const std::string& loadErrors() const { return loadErrors_; }
-  engine::Engine& engine() { return *engine_; }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine_->frame(1.0f / 60);
-  }
-  engine::GameObject* at(std::string_view path) { return engine_->world().findPath(path); }
-  levelplay::gamecntroler& controller() {
-    return *at("/gamecontroller")->getComponent<levelplay::gamecntroler>();
-  }
-  /// Timeline lines of the given kind.
-  std::vector<std::string> events(std::string_view kind) const {
-    std::vector<std::string> out;
-    for (const auto& e : engine_->timeline().events())
-      if (e.kind == kind) out.push_back(e.text);
-    return out;
-  }
+  bool loaded() const { return problems_.empty(); }
+  std::string loadErrors() const { return testcommon::describe(problems_); }
+  levelplay::gamecntroler& controller() { return on<levelplay::gamecntroler>("/gamecontroller"); }
   /// Every object of the scene, parents first.
   std::vector<engine::GameObject*> allObjects() {
     std::vector<engine::GameObject*> out;
@@ -69,14 +45,12 @@ class ShippedLevel {
       out.push_back(&o);
       for (std::size_t i = 0; i < o.transform().childCount(); ++i) walk(*o.transform().child(i));
     };
-    for (engine::GameObject* r : engine_->world().roots()) walk(*r);
+    for (engine::GameObject* r : world().roots()) walk(*r);
     return out;
   }
 
  private:
-  std::unique_ptr<engine::Engine> engine_;
-  bool loaded_ = false;
-  std::string loadErrors_;
+  std::vector<engine::LoadError> problems_;
 };
 
 bool insideLevelObjects(const engine::GameObject& o) {
@@ -97,12 +71,12 @@ TEST_P(EveryLevel, StartsAndPlaysWithoutWarningsWithItsOwnObjects) {
   ASSERT_NE(s.controller().targetContainer(), nullptr);
   char own[32];
   std::snprintf(own, sizeof own, "/levels/level%02d", level);
-  EXPECT_TRUE(s.at(own)->activeInHierarchy());
+  EXPECT_TRUE(s.find(own)->activeInHierarchy());
   // Only the level being played is ever shown.
   for (int other = 1; other <= 17; ++other) {
     std::snprintf(own, sizeof own, "/levels/level%02d", other);
     if (other != level) {
-      EXPECT_FALSE(s.at(own)->activeSelf()) << own;
+      EXPECT_FALSE(s.find(own)->activeSelf()) << own;
     }
   }
 }
@@ -113,7 +87,7 @@ TEST_P(EveryLevel, HealthBarIsAboveZeroFromTheFirstPhysicsStep) {
   EXPECT_GT(s.controller().HealthBar.get()->value(), 0);
   s.frames(2);
   EXPECT_GT(s.controller().HealthBar.get()->value(), 0);
-  EXPECT_FALSE(s.at("/Canvas/gameoverdialog")->activeSelf());
+  EXPECT_FALSE(s.find("/Canvas/gameoverdialog")->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::Range(1, 18));
@@ -127,7 +101,7 @@ TEST(ParkingLevels, ContainerIsNeverEmptySoOnlyTheBayWins) {
     s.controller().startGame();
     s.frames(120);
     EXPECT_GT(s.controller().childcount, 0) << "level " << level;
-    EXPECT_FALSE(s.at("/Canvas/levelcomplete")->activeSelf()) << "level " << level;
+    EXPECT_FALSE(s.find("/Canvas/levelcomplete")->activeSelf()) << "level " << level;
   }
 }
 
@@ -171,7 +145,7 @@ TEST(Weapons, SevenWeaponsEachLaunchAProjectileThatDamagesTargets) {
 TEST(Dialogs, StarImagesAreOnTheDialogTheControllerShows) {
   ShippedLevel s(2);
   ASSERT_TRUE(s.loaded()) << s.loadErrors();
-  auto* trigger = s.at("/triggringpoint")->getComponent<levelplay::triggringcollision>();
+  auto* trigger = s.find("/triggringpoint")->getComponent<levelplay::triggringcollision>();
   ASSERT_EQ(trigger->levelcompletdialog.get(), s.controller().levlecompletedialog.get());
   for (const char* star : {"star (1)", "star (2)", "star (3)"})
     EXPECT_NE(trigger->levelcompletdialog.get()->transform().find(star), nullptr) << star;
@@ -197,13 +171,12 @@ TEST(BuildList, EverySceneTheLevelLoadsIsThere) {
 
 TEST(LevelScripts, OneThatCannotWinFailsOnTheLineThatWaitedInVain) {
   // Level 1 started, the car never driven.
-  const testcommon::GameRun run = testcommon::runGame(
-      "prefs set Level 1\nprefs set levelConditions 1\nload \"#3\"\n"
-      "frames 2\ntap /Canvas/dialoguebox/startbtn\nbutton down Brake\n"
-      "until active /Canvas/levelcomplete true within 3\n"
-      "expect pref Level == 2\n",
-      {"--prefs", ":memory:", "--quiet", "--content",
-       std::string(TEST_FIXTURE_DIR) + "/../content"});
+  const testcommon::GameRun run =
+      testcommon::playOn(testcommon::shippedContent(),
+                         "prefs set Level 1\nprefs set levelConditions 1\nload \"#3\"\n"
+                         "frames 2\ntap /Canvas/dialoguebox/startbtn\nbutton down Brake\n"
+                         "until active /Canvas/levelcomplete true within 3\n"
+                         "expect pref Level == 2\n");
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find(".play:7: until active /Canvas/levelcomplete true: not met within 3 s"),
             std::string::npos)

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/test_engine.h"
 #include "platform/core/field_traits.h"
 #include "platform/ui/gui.h"
 #include "platform/ui/install.h"
-#include "ui/support/ui_rig.h"
 
 namespace uitest {
 namespace {
@@ -38,32 +38,28 @@ class Controls : public engine::Component {
 
 class GuiTest : public ::testing::Test {
  protected:
-  GuiTest() {
-    engine::installUi(e_);
-    pass_ = e_.module<gui::GuiModule>();
-  }
   Controls& add(const std::string& name, int passes) {
-    Controls& c = e_.world().createObject(name).addComponent<Controls>();
+    Controls& c = rig_.create(name).addComponent<Controls>();
     c.passes = passes;
     return c;
   }
-  engine::Engine e_;
-  gui::GuiModule* pass_ = nullptr;
+  testcommon::TestEngine rig_{{.install = engine::installUi}};
+  gui::GuiModule* pass_ = rig_.engine().module<gui::GuiModule>();
 };
 
 TEST_F(GuiTest, APressIsReportedOnceThoughTheButtonIsDrawnTwice) {
   Controls& twice = add("twice", 2);
-  frames(e_, 1);
+  rig_.frames(1);
   pass_->pressButton("Go");
-  frames(e_, 1);
+  rig_.frames(1);
   EXPECT_EQ(twice.presses, 1);
-  frames(e_, 3);
+  rig_.frames(3);
   EXPECT_EQ(twice.presses, 1);
   // Another panel drawing the same button in the same pass does not see it again.
   Controls& other = add("other", 2);
-  frames(e_, 1);
+  rig_.frames(1);
   pass_->pressButton("Go");
-  frames(e_, 1);
+  rig_.frames(1);
   EXPECT_EQ(twice.presses + other.presses, 2);
   EXPECT_EQ(pass_->drawnCount(), 12u);  // two panels, two passes, three controls
 }
@@ -71,16 +67,16 @@ TEST_F(GuiTest, APressIsReportedOnceThoughTheButtonIsDrawnTwice) {
 TEST_F(GuiTest, InputNoControlTookIsLoggedAndDropped) {
   Controls& c = add("panel", 1);
   c.buttonText = "Later";
-  frames(e_, 1);
+  rig_.frames(1);
   pass_->pressButton("Go");
   pass_->moveSlider("Nothing:", 1.5f);
   pass_->moveSlider("7", 1.5f);
-  frames(e_, 1);
-  EXPECT_TRUE(warned(e_, "no button \"Go\""));
-  EXPECT_TRUE(warned(e_, "no slider \"Nothing:\""));
-  EXPECT_TRUE(warned(e_, "no slider \"7\""));
+  rig_.frames(1);
+  EXPECT_GE(rig_.problems("no button \"Go\""), 1);
+  EXPECT_GE(rig_.problems("no slider \"Nothing:\""), 1);
+  EXPECT_GE(rig_.problems("no slider \"7\""), 1);
   c.buttonText = "Go";
-  frames(e_, 2);
+  rig_.frames(2);
   EXPECT_EQ(c.presses, 0);
   EXPECT_FLOAT_EQ(c.value, 0.5f);
 }
@@ -89,7 +85,7 @@ TEST_F(GuiTest, SlidersAreFoundByTheLabelBeforeThemOrByTheirOrder) {
   Controls& a = add("a", 2);
   Controls& b = add("b", 1);
   b.labelText = "Speed:";
-  frames(e_, 1);
+  rig_.frames(1);
   struct Move {
     std::string which;
     float to;
@@ -102,7 +98,7 @@ TEST_F(GuiTest, SlidersAreFoundByTheLabelBeforeThemOrByTheirOrder) {
   };
   for (const Move& m : moves) {
     pass_->moveSlider(m.which, m.to);
-    frames(e_, 1);
+    rig_.frames(1);
     EXPECT_FLOAT_EQ(a.value, m.a) << m.which << " " << m.to;
     EXPECT_FLOAT_EQ(b.value, m.b) << m.which << " " << m.to;
   }
@@ -116,12 +112,12 @@ TEST_F(GuiTest, SlidersAreFoundByTheLabelBeforeThemOrByTheirOrder) {
 
 TEST_F(GuiTest, EachPressNeedsAButtonDrawnInThatPass) {
   Controls& c = add("panel", 1);
-  frames(e_, 1);
+  rig_.frames(1);
   pass_->pressButton("Go");
   pass_->pressButton("Go");  // one drawing takes one press; the other is dropped
-  frames(e_, 1);
+  rig_.frames(1);
   EXPECT_EQ(c.presses, 1);
-  EXPECT_TRUE(warned(e_, "no button \"Go\""));
+  EXPECT_GE(rig_.problems("no button \"Go\""), 1);
 }
 
 }  // namespace

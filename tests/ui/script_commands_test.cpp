@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/support/game_run.h"
 #include "ui/support/ui_rig.h"
 
 namespace uitest {
 namespace {
+
+using testcommon::GameRun;
 
 struct Case {
   const char* line;
@@ -66,7 +67,7 @@ TEST(ScriptCommandsTest, PrefsPrintShowsStoredAndMissingKeysAndNeedsOne) {
 }
 
 TEST(ScriptCommandsTest, BrokenInputStopsWithWhereAndStatusAndRunsNothing) {
-  const std::string settings = fixtureDir() + "/broken_settings.json";
+  const std::string settings = testcommon::fixture("ui") + "/broken_settings.json";
   const struct {
     const char* script;
     std::vector<std::string> extra;

@@ -65,57 +65,57 @@ TEST(SliderTest, ChangingTheRangeKeepsTheValueInsideIt) {
 }
 
 TEST(SliderTest, SceneValuesHoldTheRangeAndChangesReachTheirBindings) {
-  auto e = panelEngine();
-  Slider* bar = on<Slider>(*e, "/Canvas/bar");
-  Slider* flat = on<Slider>(*e, "/Canvas/flat");
+  testcommon::GameRig rig = panelRig();
+  Slider* bar = rig.find<Slider>("/Canvas/bar");
+  Slider* flat = rig.find<Slider>("/Canvas/flat");
   ASSERT_TRUE(bar && flat);
   EXPECT_FLOAT_EQ(bar->value(), 100);  // the scene's 250 clamped to 30..100
   EXPECT_FLOAT_EQ(flat->value(), 9);   // 5..5 is empty: kept
   bar->setValue(75.5f);
-  EXPECT_EQ(on<engine::Text>(*e, "/Canvas/label")->text, "scale 75.5");
-  on<engine::Text>(*e, "/Canvas/label")->text = "unchanged";
+  EXPECT_EQ(rig.find<engine::Text>("/Canvas/label")->text, "scale 75.5");
+  rig.find<engine::Text>("/Canvas/label")->text = "unchanged";
   bar->setValue(75.5f);  // no change, no call
-  EXPECT_EQ(on<engine::Text>(*e, "/Canvas/label")->text, "unchanged");
+  EXPECT_EQ(rig.find<engine::Text>("/Canvas/label")->text, "unchanged");
 }
 
 TEST(ButtonTest, PressesOnlyWhenActiveEnabledAndInteractable) {
-  auto e = panelEngine();
-  auto* tally = on<toys::Tally>(*e, "/Canvas/tally");
+  testcommon::GameRig rig = panelRig();
+  auto* tally = rig.find<toys::Tally>("/Canvas/tally");
   ASSERT_NE(tally, nullptr);
   for (const char* refused :
        {"/Canvas/locked", "/Canvas/off", "/Canvas/hidden", "/Canvas/group/inner"}) {
-    Button* b = on<Button>(*e, refused);
+    Button* b = rig.find<Button>(refused);
     ASSERT_NE(b, nullptr) << refused;
     EXPECT_FALSE(b->pressable()) << refused;
     EXPECT_FALSE(b->press()) << refused;
   }
   EXPECT_EQ(tally->count, 0);
   // Each condition alone lets the press through once it is restored.
-  e->world().findPath("/Canvas/group")->setActive(true);
-  on<Button>(*e, "/Canvas/off")->setEnabled(true);
-  on<Button>(*e, "/Canvas/locked")->interactable = true;
+  rig.find("/Canvas/group")->setActive(true);
+  rig.find<Button>("/Canvas/off")->setEnabled(true);
+  rig.find<Button>("/Canvas/locked")->interactable = true;
   for (const char* now : {"/Canvas/locked", "/Canvas/off", "/Canvas/group/inner"})
-    EXPECT_TRUE(on<Button>(*e, now)->press()) << now;
+    EXPECT_TRUE(rig.find<Button>(now)->press()) << now;
   EXPECT_EQ(tally->count, 300);
 }
 
 TEST(ButtonTest, BoundMethodsReceiveTheirArguments) {
-  auto e = panelEngine();
-  auto* tally = on<toys::Tally>(*e, "/Canvas/tally");
-  auto* label = on<engine::Text>(*e, "/Canvas/label");
+  testcommon::GameRig rig = panelRig();
+  auto* tally = rig.find<toys::Tally>("/Canvas/tally");
+  auto* label = rig.find<engine::Text>("/Canvas/label");
   ASSERT_TRUE(tally && label);
-  ASSERT_TRUE(on<Button>(*e, "/Canvas/plus")->press());
-  ASSERT_TRUE(on<Button>(*e, "/Canvas/five")->press());
+  ASSERT_TRUE(rig.find<Button>("/Canvas/plus")->press());
+  ASSERT_TRUE(rig.find<Button>("/Canvas/five")->press());
   EXPECT_EQ(tally->count, 6);
   EXPECT_EQ(label->text, "count 6");
-  ASSERT_TRUE(on<Button>(*e, "/Canvas/half")->press());
+  ASSERT_TRUE(rig.find<Button>("/Canvas/half")->press());
   EXPECT_EQ(label->text, "scale 0.5");
-  ASSERT_TRUE(on<Button>(*e, "/Canvas/hello")->press());
+  ASSERT_TRUE(rig.find<Button>("/Canvas/hello")->press());
   EXPECT_EQ(label->text, "hello there");
 }
 
 TEST(SceneCheckTest, ElementsNamingWhatIsMissingRefuseTheScene) {
-  auto e = panelEngine();
+  testcommon::GameRig rig = panelRig();
   const struct {
     const char* scene;
     const char* field;
@@ -133,28 +133,28 @@ TEST(SceneCheckTest, ElementsNamingWhatIsMissingRefuseTheScene) {
   };
   for (const auto& c : cases) {
     std::vector<engine::LoadError> errors;
-    EXPECT_FALSE(e->scenes().loadNow(c.scene, -1, errors)) << c.scene;
+    EXPECT_FALSE(rig.engine().scenes().loadNow(c.scene, -1, errors)) << c.scene;
     ASSERT_EQ(errors.size(), 1u) << c.scene;
     EXPECT_EQ(errors[0].objectPath, "/thing") << c.scene;
     EXPECT_EQ(errors[0].field, c.field) << c.scene;
     EXPECT_NE(errors[0].message.find(c.says), std::string::npos) << errors[0].text();
-    EXPECT_EQ(e->scenes().current(), "ui_panel");
+    EXPECT_EQ(rig.engine().scenes().current(), "ui_panel");
   }
 }
 
 TEST(SceneCheckTest, ScenesSetColoursSpritesAndTheEnabledFlag) {
-  auto e = panelEngine();
-  auto* image = on<engine::Image>(*e, "/Canvas/sound");
+  testcommon::GameRig rig = panelRig();
+  auto* image = rig.find<engine::Image>("/Canvas/sound");
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(image->color, engine::Color(0, 0, 1, 1));
   EXPECT_EQ(image->shownSprite(), "sound_on");
   image->overrideSprite = "sound_off";
   EXPECT_EQ(image->shownSprite(), "sound_off");
-  auto* menuCamera = on<engine::Camera>(*e, "/Menu Camera");
+  auto* menuCamera = rig.find<engine::Camera>("/Menu Camera");
   ASSERT_NE(menuCamera, nullptr);
   EXPECT_FALSE(menuCamera->enabled());
   EXPECT_FLOAT_EQ(menuCamera->depth, 1);
-  EXPECT_TRUE(on<engine::Camera>(*e, "/Main Camera")->enabled());
+  EXPECT_TRUE(rig.find<engine::Camera>("/Main Camera")->enabled());
   // The flag reads and writes as the field "enabled".
   const engine::FieldInfo* f = menuCamera->type().field("enabled");
   ASSERT_NE(f, nullptr);
@@ -164,8 +164,8 @@ TEST(SceneCheckTest, ScenesSetColoursSpritesAndTheEnabledFlag) {
 }
 
 TEST(RectTransformTest, CornersRunFromBottomLeftClockwiseInScreenPixels) {
-  auto e = panelEngine();
-  auto* rt = on<engine::RectTransform>(*e, "/Canvas/wheel");
+  testcommon::GameRig rig = panelRig();
+  auto* rt = rig.find<engine::RectTransform>("/Canvas/wheel");
   ASSERT_NE(rt, nullptr);
   EXPECT_EQ(rt->position(), Vec2(320, 180));  // a quarter of 1280 x 720
   Vec3 c[4];
@@ -187,7 +187,7 @@ TEST(RectTransformTest, CornersRunFromBottomLeftClockwiseInScreenPixels) {
 
   // Without a parent element the anchor hangs from the screen; setPosition places the pivot.
   rt->transform().setParent(nullptr);
-  e->device().setScreenSize(800, 400);
+  rig.engine().device().setScreenSize(800, 400);
   EXPECT_EQ(rt->position(), Vec2(200, 100));
   rt->setPosition(Vec2(10, 20));
   EXPECT_EQ(rt->position(), Vec2(10, 20));
@@ -195,8 +195,8 @@ TEST(RectTransformTest, CornersRunFromBottomLeftClockwiseInScreenPixels) {
 }
 
 TEST(EventTriggerTest, AppendedEntriesReceiveTheirEventsWithScreenPositions) {
-  auto e = panelEngine();
-  engine::GameObject* wheel = e->world().findPath("/Canvas/wheel");
+  testcommon::GameRig rig = panelRig();
+  engine::GameObject* wheel = rig.find("/Canvas/wheel");
   auto* trigger = wheel->getComponent<EventTrigger>();
   ASSERT_NE(trigger, nullptr);
   std::vector<std::string> seen;
@@ -214,7 +214,7 @@ TEST(EventTriggerTest, AppendedEntriesReceiveTheirEventsWithScreenPositions) {
   EXPECT_EQ(engine::dispatchPointer(*wheel, EventTriggerType::Drag, {Vec2(340, 200)}), 1);
   EXPECT_EQ(engine::dispatchPointer(*wheel, EventTriggerType::Drag, {Vec2(350.5f, 210)}), 1);
   // The scene's own entries run too, before the appended ones.
-  EXPECT_EQ(on<engine::Text>(*e, "/Canvas/label")->text, "wheel drag");
+  EXPECT_EQ(rig.find<engine::Text>("/Canvas/label")->text, "wheel drag");
   EXPECT_EQ(engine::dispatchPointer(*wheel, EventTriggerType::PointerUp, {Vec2(0, 0)}), 1);
   const std::vector<std::string> expected = {"down 300,170", "drag 340,200", "drag 350,210",
                                              "up 0,0"};

@@ -1,31 +1,21 @@
 #pragma once
 // The engine as the game sets it up, with the screen-controls fixture content loaded.
 
-#include <memory>
 #include <string>
+#include <vector>
 
-#include "platform/core/engine.h"
+#include "common/game_run.h"
+#include "common/test_engine.h"
 
 namespace uitest {
 
-/// The content folder of these tests.
-std::string fixtureDir();
-
 /// An engine with every game module and type, content from tests/fixtures/ui, with the
 /// scene "ui_panel" loaded and one frame run.
-std::unique_ptr<engine::Engine> panelEngine();
+testcommon::GameRig panelRig();
 
-/// Runs `n` frames of 1/60 s.
-void frames(engine::Engine& e, int n);
-
-/// The component T on the object at `path`, or null.
-template <class T>
-T* on(engine::Engine& e, const std::string& path) {
-  engine::GameObject* o = e.world().findPath(path);
-  return o ? o->getComponent<T>() : nullptr;
-}
-
-/// True when some warning or error line contains `needle`.
-bool warned(engine::Engine& e, const std::string& needle);
+/// Plays `script` with the ui fixture content, preferences in memory, quietly; `extra`
+/// options follow those.
+testcommon::GameRun playScript(const std::string& script,
+                               const std::vector<std::string>& extra = {});
 
 }  // namespace uitest
