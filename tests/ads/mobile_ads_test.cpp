@@ -133,24 +133,24 @@ TEST_F(MobileAdsTest, RewardReachesEverySubscriberOncePerFinishedShow) {
   ASSERT_TRUE(rewarded.isLoaded());
   rewarded.show();
   EXPECT_FALSE(rewarded.isLoaded()) << "used up while it plays";
-  frames(89);
+  rig_.frames(89);
   EXPECT_TRUE(got.empty());
-  frames(200);
+  rig_.frames(200);
   EXPECT_EQ(got, (std::vector<std::pair<int, double>>{{1, 10}, {2, 10}}));
   rewarded.show();
-  frames(100);
+  rig_.frames(100);
   EXPECT_EQ(got.size(), 2u) << "a show needs a new load";
 
   rewarded.removeRewardHandler(first);
   ads_.setResult(ShowResult::Skipped);
   rewarded.loadAd(request(), "");
   rewarded.show();
-  frames(100);
+  rig_.frames(100);
   EXPECT_EQ(got.size(), 2u) << "a skipped ad grants nothing";
   ads_.setResult(ShowResult::Finished);
   rewarded.loadAd(request(), "");
   rewarded.show();
-  frames(100);
+  rig_.frames(100);
   EXPECT_EQ(got.back(), std::make_pair(2, 10.0));
   EXPECT_EQ(got.size(), 3u);
   EXPECT_EQ(ads_.shown(AdKind::Rewarded), 3);
@@ -168,7 +168,7 @@ TEST_F(MobileAdsTest, HandlerMayUnsubscribeTheOtherDuringTheEvent) {
   later = rewarded.addRewardHandler([&](const RewardBasedVideoAd&, const Reward&) { ++calls; });
   rewarded.loadAd(request(), "");
   rewarded.show();
-  frames(100);
+  rig_.frames(100);
   EXPECT_EQ(calls, 1);
 }
 

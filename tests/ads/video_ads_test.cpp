@@ -50,7 +50,7 @@ TEST_F(VideoAdsTest, UnreadyPlacementShowsNothingAndFailsItsCallbackOnce) {
   showCounted("rewardedVideo");
   videoAds().show();
   EXPECT_TRUE(results_.empty()) << "the callback never runs inside show";
-  frames(200);
+  rig_.frames(200);
   EXPECT_EQ(results_, std::vector<ShowResult>{ShowResult::Failed});
   EXPECT_EQ(ads_.shown(AdKind::Video), 0);
   EXPECT_FALSE(videoAds().isShowing());
@@ -61,7 +61,7 @@ TEST_F(VideoAdsTest, UnreadyPlacementShowsNothingAndFailsItsCallbackOnce) {
 TEST_F(VideoAdsTest, ShowWithoutInitialisationLogsAndDoesNothing) {
   videoAds().show();
   showCounted("");
-  frames(120);
+  rig_.frames(120);
   EXPECT_FALSE(videoAds().isInitialized());
   EXPECT_EQ(ads_.shown(AdKind::Video), 0);
   EXPECT_TRUE(recorded("video show default"));
@@ -78,11 +78,11 @@ TEST_F(VideoAdsTest, ResultArrivesOnceAfterTheDurationInUnscaledTime) {
     showCounted("rewardedVideo");
     EXPECT_TRUE(videoAds().isShowing());
     EXPECT_FALSE(videoAds().isReady()) << "one ad at a time";
-    frames(89);  // 1.5 s is 90 frames
+    rig_.frames(89);  // 1.5 s is 90 frames
     EXPECT_TRUE(results_.empty()) << showResultName(outcome);
-    frames(1);
+    rig_.frames(1);
     EXPECT_EQ(results_, std::vector<ShowResult>{outcome});
-    frames(200);
+    rig_.frames(200);
     EXPECT_EQ(results_.size(), 1u);
     EXPECT_TRUE(videoAds().isReady());
   }
@@ -94,9 +94,9 @@ TEST_F(VideoAdsTest, ShowWhilePlayingIsRefusedAndTheFirstStillEnds) {
   videoAds().initialize("", false);
   showCounted("a");
   showCounted("b");
-  frames(1);
+  rig_.frames(1);
   EXPECT_EQ(results_, std::vector<ShowResult>{ShowResult::Failed});
-  frames(90);
+  rig_.frames(90);
   EXPECT_EQ(results_, (std::vector<ShowResult>{ShowResult::Failed, ShowResult::Finished}));
   EXPECT_EQ(ads_.shown(AdKind::Video), 1);
   EXPECT_TRUE(warned("video show b ignored: an ad is playing"));
@@ -110,11 +110,11 @@ TEST_F(VideoAdsTest, CallbackMayShowTheNextAdAndMayThrow) {
                     showCounted("second");
                     throw std::runtime_error("boom");
                   }});
-  frames(90);
+  rig_.frames(90);
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(videoAds().isShowing());
   EXPECT_TRUE(engine_.log().contains("video result callback threw: boom"));
-  frames(90);
+  rig_.frames(90);
   EXPECT_EQ(results_, std::vector<ShowResult>{ShowResult::Finished});
   EXPECT_EQ(calls, 1);
 }
@@ -126,7 +126,7 @@ TEST_F(VideoAdsTest, EveryCallIsOnTheTimeline) {
   EXPECT_EQ(videoAds().gameId(), "1234567");
   videoAds().isReady();
   videoAds().show();
-  frames(90);
+  rig_.frames(90);
   for (const char* text : {"video initialize \"1234567\" test", "video ready default: yes",
                            "video show default", "video result default finished"})
     EXPECT_TRUE(recorded(text)) << text;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/test_engine.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/install.h"
@@ -11,22 +12,12 @@ namespace {
 
 class AudioTest : public ::testing::Test {
  protected:
-  AudioTest() { installAudio(e_); }
-  void seconds(float s) {
-    for (int i = 0, n = static_cast<int>(s * 60 + 0.5f); i < n; ++i) e_.frame(1.0f / 60);
-  }
-  std::vector<std::string> recorded(const std::string& kind) {
-    std::vector<std::string> out;
-    for (const auto& ev : e_.timeline().events())
-      if (ev.kind == kind) out.push_back(ev.text);
-    return out;
-  }
   AudioSource& source(const std::string& name, const std::string& clip) {
-    AudioSource& s = e_.world().createObject(name).addComponent<AudioSource>();
+    AudioSource& s = rig_.create(name).addComponent<AudioSource>();
     s.clip.name = clip;
     return s;
   }
-  Engine e_;
+  testcommon::TestEngine rig_{{.install = installAudio}};
 };
 
 TEST_F(AudioTest, ThePauseIsRecordedOnlyWhenItChanges) {
@@ -37,7 +28,7 @@ TEST_F(AudioTest, ThePauseIsRecordedOnlyWhenItChanges) {
   audio().setPaused(false);
   audio().setPaused(false);
   EXPECT_FALSE(audio().paused());
-  EXPECT_EQ(recorded("audio"), (std::vector<std::string>{"paused", "playing"}));
+  EXPECT_EQ(rig_.events("audio"), (std::vector<std::string>{"paused", "playing"}));
 }
 
 TEST_F(AudioTest, AClipPlaysForItsLengthAtItsPitchAndStandsStillWhilePaused) {
@@ -46,15 +37,15 @@ TEST_F(AudioTest, AClipPlaysForItsLengthAtItsPitchAndStandsStillWhilePaused) {
   coin.pitch = 2;  // twice as fast: half a second
   coin.play();
   EXPECT_TRUE(coin.isPlaying());
-  seconds(0.4f);
+  rig_.seconds(0.4f);
   EXPECT_TRUE(coin.isPlaying());
   audio().setPaused(true);
-  seconds(3);
+  rig_.seconds(3);
   EXPECT_TRUE(coin.isPlaying());
   audio().setPaused(false);
-  seconds(0.2f);
+  rig_.seconds(0.2f);
   EXPECT_FALSE(coin.isPlaying());
-  EXPECT_EQ(recorded("sound"), (std::vector<std::string>{"play coin on /coin pitch 2"}));
+  EXPECT_EQ(rig_.events("sound"), (std::vector<std::string>{"play coin on /coin pitch 2"}));
 }
 
 TEST_F(AudioTest, SourcesThatCannotPlayStaySilent) {
@@ -68,7 +59,7 @@ TEST_F(AudioTest, SourcesThatCannotPlayStaySilent) {
   AudioSource& hidden = source("hidden", "crash");
   hidden.gameObject().setActive(false);
   hidden.play();
-  EXPECT_TRUE(recorded("sound").empty());
+  EXPECT_TRUE(rig_.events("sound").empty());
 }
 
 TEST_F(AudioTest, OneShotsLoopsAndStopping) {
@@ -78,27 +69,27 @@ TEST_F(AudioTest, OneShotsLoopsAndStopping) {
   EXPECT_FALSE(s.isPlaying());
   s.loop = true;
   s.play();
-  seconds(5);
+  rig_.seconds(5);
   EXPECT_TRUE(s.isPlaying());
   s.gameObject().setActive(false);
   s.gameObject().setActive(true);
   EXPECT_FALSE(s.isPlaying());  // disabling stops it
-  EXPECT_EQ(recorded("sound"), (std::vector<std::string>{"one shot horn on /horn (paused)",
-                                                         "play horn on /horn (paused)"}));
+  EXPECT_EQ(rig_.events("sound"), (std::vector<std::string>{"one shot horn on /horn (paused)",
+                                                            "play horn on /horn (paused)"}));
 }
 
 TEST_F(AudioTest, PlayOnAwakePlaysOnceWhenFirstEnabled) {
-  GameObject& o = e_.world().createObject("music");
+  GameObject& o = rig_.create("music");
   o.setActive(false);
   AudioSource& s = o.addComponent<AudioSource>();
   s.clip.name = "theme";
   s.playOnAwake = true;
-  EXPECT_TRUE(recorded("sound").empty());
+  EXPECT_TRUE(rig_.events("sound").empty());
   o.setActive(true);
   EXPECT_TRUE(s.isPlaying());
   o.setActive(false);
   o.setActive(true);
-  EXPECT_EQ(recorded("sound").size(), 1u);
+  EXPECT_EQ(rig_.events("sound").size(), 1u);
 }
 
 }  // namespace

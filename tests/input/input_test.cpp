@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/test_engine.h"
 #include "platform/input/input.h"
 #include "platform/input/install.h"
 #include "platform/input/touch_button.h"
@@ -35,39 +36,35 @@ class KeyWatch : public Component {
 
 class InputTest : public ::testing::Test {
  protected:
-  InputTest() { installInput(e_); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) e_.frame(1.0f / 60);
-  }
-  Engine e_;
+  testcommon::TestEngine rig_{{.install = installInput}};
 };
 
 TEST_F(InputTest, PressedThisFrameHoldsForExactlyOneFrameOfAHold) {
   for (const char* key :
        {"back", "space", "c", "leftshift", "up", "LeftShift", "Space", "x", "7"}) {
-    KeyWatch& w = e_.world().createObject(key).addComponent<KeyWatch>();
+    KeyWatch& w = rig_.create(key).addComponent<KeyWatch>();
     w.key = key;
-    frames(1);
+    rig_.frames(1);
     input().setKey(key, true);
     touchControls().setButton("Fire", true);
-    frames(3);
+    rig_.frames(3);
     input().setKey(key, false);
     touchControls().setButton("Fire", false);
-    frames(2);
+    rig_.frames(2);
     const std::vector<std::string> expected = {"|", "HD|HD", "H|H", "H|H", "U|U", "|"};
     EXPECT_EQ(w.seen, expected) << key;
-    e_.world().destroyImmediate(w.gameObject());
+    rig_.world().destroyImmediate(w.gameObject());
   }
 }
 
 TEST_F(InputTest, AReleaseBeforeTheNextFrameStillShowsOneFrameHeld) {
-  KeyWatch& w = e_.world().createObject("w").addComponent<KeyWatch>();
+  KeyWatch& w = rig_.create("w").addComponent<KeyWatch>();
   input().setKey("back", true);
   input().setKey("back", false);
   input().setKey("back", true);
   touchControls().setButton("Fire", true);
   touchControls().setButton("Fire", false);
-  frames(4);
+  rig_.frames(4);
   const std::vector<std::string> expected = {"HD|HD", "U|U", "HD|", "H|"};
   EXPECT_EQ(w.seen, expected);
 }
@@ -77,7 +74,7 @@ TEST_F(InputTest, KeyNamesAreCheckedAndCaseBlind) {
   EXPECT_FALSE(input().setKey("hyper", true));
   EXPECT_FALSE(input().setKey("", true));
   EXPECT_FALSE(input().setKey("aa", true));
-  frames(1);
+  rig_.frames(1);
   EXPECT_TRUE(input().getKey("back"));
   EXPECT_TRUE(input().getKey("BACK"));
   EXPECT_FALSE(input().getKey("hyper"));
@@ -100,13 +97,13 @@ TEST_F(InputTest, ScriptedAxesReadTheSameRawAndSmoothed) {
   for (const auto& c : cases) {
     ASSERT_TRUE(input().setAxis(c.set, c.v)) << c.set;
     EXPECT_EQ(input().getAxis(c.read), 0) << "before the next frame: " << c.set;
-    frames(1);
+    rig_.frames(1);
     EXPECT_FLOAT_EQ(input().getAxis(c.read), c.v) << c.set;
     EXPECT_FLOAT_EQ(input().getAxisRaw(c.read), c.v) << c.set;
-    frames(5);
+    rig_.frames(5);
     EXPECT_FLOAT_EQ(input().getAxis(c.read), c.v) << "an axis stays where it was set";
     input().setAxis(c.set, 0);
-    frames(1);
+    rig_.frames(1);
   }
   EXPECT_FALSE(input().setAxis("Jump", 1));
   EXPECT_EQ(input().getAxis("Jump"), 0);
@@ -114,27 +111,27 @@ TEST_F(InputTest, ScriptedAxesReadTheSameRawAndSmoothed) {
 
 TEST_F(InputTest, KeysDriveTheMoveAxesWithEasing) {
   input().setKey("right", true);
-  frames(1);
+  rig_.frames(1);
   EXPECT_EQ(input().getAxisRaw("Horizontal"), 1);
   EXPECT_NEAR(input().getAxis("Horizontal"), 3.0f / 60, 1e-5);
-  frames(29);
+  rig_.frames(29);
   EXPECT_EQ(input().getAxis("Horizontal"), 1);
   // Reversing snaps through 0.
   input().setKey("right", false);
   input().setKey("a", true);
-  frames(1);
+  rig_.frames(1);
   EXPECT_EQ(input().getAxisRaw("Horizontal"), -1);
   EXPECT_NEAR(input().getAxis("Horizontal"), -3.0f / 60, 1e-5);
   input().setKey("a", false);
-  frames(30);
+  rig_.frames(30);
   EXPECT_EQ(input().getAxis("Horizontal"), 0);
   // A scripted value wins over the keys until it is set back to 0.
   input().setKey("w", true);
   input().setAxis("Vertical", -0.25f);
-  frames(1);
+  rig_.frames(1);
   EXPECT_FLOAT_EQ(input().getAxisRaw("Vertical"), -0.25f);
   input().setAxis("Vertical", 0);
-  frames(1);
+  rig_.frames(1);
   EXPECT_EQ(input().getAxisRaw("Vertical"), 1);
 }
 
@@ -144,16 +141,14 @@ TEST_F(InputTest, CursorVisibilityIsRecordedWhenItChanges) {
   input().setCursorVisible(false);
   EXPECT_FALSE(input().cursorVisible());
   input().setCursorVisible(true);
-  int recorded = 0;
-  for (const auto& ev : e_.timeline().events()) recorded += ev.kind == "cursor";
-  EXPECT_EQ(recorded, 2);
+  EXPECT_EQ(rig_.eventCount("cursor"), 2);
 }
 
 TEST_F(InputTest, TouchAxesFallBackToTheDesktopSet) {
   touchControls().setAxis("Joystick Move X", 0.75f);
   input().setAxis("Mouse X", 2);
   EXPECT_EQ(touchControls().getAxis("Joystick Move X"), 0);
-  frames(1);
+  rig_.frames(1);
   EXPECT_FLOAT_EQ(touchControls().getAxis("Joystick Move X"), 0.75f);
   EXPECT_FLOAT_EQ(touchControls().getAxisRaw("Joystick Move X"), 0.75f);
   EXPECT_FLOAT_EQ(touchControls().getAxisRaw("Mouse X"), 2);
@@ -162,9 +157,9 @@ TEST_F(InputTest, TouchAxesFallBackToTheDesktopSet) {
 }
 
 TEST_F(InputTest, OnScreenControlsFeedTheTouchControls) {
-  GameObject& fire = e_.world().createObject("fire");
+  GameObject& fire = rig_.create("fire");
   fire.addComponent<TouchButton>().buttonName = "Fire";
-  GameObject& stick = e_.world().createObject("stick");
+  GameObject& stick = rig_.create("stick");
   auto& rt = stick.addComponent<RectTransform>();
   rt.anchor = Vec2(0, 0);
   rt.anchoredPosition = Vec2(200, 200);
@@ -174,20 +169,20 @@ TEST_F(InputTest, OnScreenControlsFeedTheTouchControls) {
   dispatchPointer(fire, EventTriggerType::PointerDown, {Vec2(5, 5)});
   dispatchPointer(stick, EventTriggerType::PointerDown, {Vec2(200, 200)});
   dispatchPointer(stick, EventTriggerType::Drag, {Vec2(250, 150)});
-  frames(1);
+  rig_.frames(1);
   EXPECT_TRUE(touchControls().getButtonDown("Fire"));
   EXPECT_FLOAT_EQ(touchControls().getAxis("Joystick Move X"), 0.5f);
   EXPECT_FLOAT_EQ(touchControls().getAxis("Joystick Move Y"), -0.5f);
   // Past the radius the stick stays on the unit circle.
   dispatchPointer(stick, EventTriggerType::Drag, {Vec2(200, 600)});
-  frames(1);
+  rig_.frames(1);
   EXPECT_FLOAT_EQ(touchControls().getAxis("Joystick Move Y"), 1);
   EXPECT_TRUE(touchControls().getButton("Fire"));
   EXPECT_FALSE(touchControls().getButtonDown("Fire"));
   // Lifting, or going away while held, lets go.
   dispatchPointer(stick, EventTriggerType::PointerUp, {Vec2(200, 600)});
   fire.setActive(false);
-  frames(1);
+  rig_.frames(1);
   EXPECT_EQ(touchControls().getAxis("Joystick Move Y"), 0);
   EXPECT_TRUE(touchControls().getButtonUp("Fire"));
 }

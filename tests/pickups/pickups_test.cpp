@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game_types.h"
+#include "common/test_engine.h"
 #include "levelplay/pickups/checkpoints.h"
 #include "levelplay/pickups/coin_collect.h"
 #include "platform/audio/audio_source.h"
@@ -20,31 +20,27 @@ using engine::GameObject;
 class Coins : public ::testing::Test {
  protected:
   Coins() {
-    setupGame(e_);
     collect_.coins = &counter_;
     collect_.coinsounds = &sound_;
   }
   /// A coin trigger with the given tag.
   engine::Collider& coin(const std::string& tag) {
-    GameObject& o = e_.world().createObject("coin");
+    GameObject& o = rig_.create("coin");
     o.setTag(tag);
     auto& box = o.addComponent<engine::BoxCollider>();
     box.isTrigger = true;
     return box;
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) e_.frame(1.0f / 60);
-  }
-  engine::Engine e_;
-  engine::Text& counter_ = e_.world().createObject("counter").addComponent<engine::Text>();
-  GameObject& player_ = e_.world().createObject("Player");
+  testcommon::GameRig rig_;
+  engine::Text& counter_ = rig_.create("counter").addComponent<engine::Text>();
+  GameObject& player_ = rig_.create("Player");
   engine::AudioSource& sound_ = player_.addComponent<engine::AudioSource>();
   levelplay::coin_collect& collect_ = player_.addComponent<levelplay::coin_collect>();
 };
 
 TEST_F(Coins, APickupPlaysTheSoundAndHidesTheCoin) {
   sound_.clip.name = "coin";
-  frames(1);
+  rig_.frames(1);
   engine::Collider& c = coin("Coin");
   collect_.onTriggerEnter(c);
   EXPECT_TRUE(sound_.isPlaying());
@@ -53,35 +49,35 @@ TEST_F(Coins, APickupPlaysTheSoundAndHidesTheCoin) {
 }
 
 TEST_F(Coins, ACoinAlreadyTakenIsNotCountedAgain) {
-  e_.prefs().setInt("coin", 250);
-  frames(1);
+  rig_.prefs().setInt("coin", 250);
+  rig_.frames(1);
   engine::Collider& c = coin("Coin");
   // Two of the player's colliders entering the same coin in one step.
   collect_.onTriggerEnter(c);
   collect_.onTriggerEnter(c);
   EXPECT_EQ(collect_.coin, 10);
-  EXPECT_EQ(e_.prefs().getInt("coin"), 260);
+  EXPECT_EQ(rig_.prefs().getInt("coin"), 260);
 }
 
 TEST_F(Coins, OtherTagsAreIgnored) {
-  frames(1);
+  rig_.frames(1);
   engine::Collider& c = coin("Enemy");
   collect_.onTriggerEnter(c);
   EXPECT_EQ(collect_.coin, 0);
   EXPECT_TRUE(c.gameObject().activeSelf());
-  EXPECT_EQ(e_.prefs().getInt("coin"), 0);
+  EXPECT_EQ(rig_.prefs().getInt("coin"), 0);
   EXPECT_FALSE(sound_.isPlaying());
 }
 
 TEST_F(Coins, TheBalanceAndTheCountStopAtTheLargest32BitValue) {
-  e_.prefs().setInt("coin", INT_MAX - 15);
-  frames(1);
+  rig_.prefs().setInt("coin", INT_MAX - 15);
+  rig_.frames(1);
   collect_.coin = INT_MAX - 5;
   collect_.onTriggerEnter(coin("Coin"));
-  EXPECT_EQ(e_.prefs().getInt("coin"), INT_MAX - 5);
+  EXPECT_EQ(rig_.prefs().getInt("coin"), INT_MAX - 5);
   EXPECT_EQ(collect_.coin, INT_MAX);
   collect_.onTriggerEnter(coin("Coin"));
-  EXPECT_EQ(e_.prefs().getInt("coin"), INT_MAX);
+  EXPECT_EQ(rig_.prefs().getInt("coin"), INT_MAX);
   EXPECT_EQ(collect_.Total_coins, INT_MAX);
   EXPECT_EQ(collect_.coin, INT_MAX);
   EXPECT_EQ(counter_.text, "2147483647");
@@ -90,25 +86,24 @@ TEST_F(Coins, TheBalanceAndTheCountStopAtTheLargest32BitValue) {
 TEST_F(Coins, MissingTextsAndSoundAreSkipped) {
   collect_.coins = engine::Ref<engine::Text>();
   collect_.coinsounds = engine::Ref<engine::AudioSource>();
-  frames(1);
+  rig_.frames(1);
   collect_.onTriggerEnter(coin("Coin"));
-  frames(1);
+  rig_.frames(1);
   EXPECT_EQ(collect_.coin, 10);
   EXPECT_EQ(counter_.text, "");
 }
 
 TEST(Checkpoints, ACompleteChainOrAnIndexOutsideItDoesNothing) {
-  engine::Engine e;
-  setupGame(e);
-  GameObject& cp = e.world().createObject("cp");
-  GameObject& parking = e.world().createObject("parking");
-  GameObject& player = e.world().createObject("Player");
+  testcommon::GameRig rig;
+  GameObject& cp = rig.create("cp");
+  GameObject& parking = rig.create("parking");
+  GameObject& player = rig.create("Player");
   player.setTag("Player");
   auto& box = player.addComponent<engine::BoxCollider>();
-  auto& chain = e.world().createObject("route").addComponent<levelplay::checkpoints>();
+  auto& chain = rig.create("route").addComponent<levelplay::checkpoints>();
   chain.checkpts = {&cp};
   chain.Parkingpts = &parking;
-  e.frame(1.0f / 60);
+  rig.frames(1);
   chain.onTriggerEnter(box);
   EXPECT_EQ(chain.i, 1);
   EXPECT_FALSE(cp.activeSelf());

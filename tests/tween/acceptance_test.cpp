@@ -132,7 +132,7 @@ TEST_F(AcceptanceTest, GateArmRequestEveryFrameLetsTheTurnGoOnUntilLoweringRepla
   run(-handover / 3 + 0.1f, dt);
   EXPECT_NEAR(signedZ(arm), 0, 1e-3);
   EXPECT_EQ(tweens().size(), 0u);
-  EXPECT_EQ(problems("easeinlinear"), 1);
+  EXPECT_EQ(rig_.problems("easeinlinear"), 1);
 }
 
 TEST_F(AcceptanceTest, GateArmTurnsBackOnAnExitAndUpAgainOnTheNextStay) {
@@ -213,7 +213,7 @@ TEST_F(AcceptanceTest, BarrierLegsAlternateEveryTwoSecondsAndFreezeAtTimeScaleZe
   ASSERT_EQ(swing.legEnds.size(), 4u);
   EXPECT_NEAR(swing.legEnds[3].second, -160, 1e-2);
   EXPECT_NEAR(swing.legEnds[3].first - swing.legEnds[2].first, 2.0, 1e-4);
-  EXPECT_EQ(problems(), 0);
+  EXPECT_EQ(rig_.problems(), 0);
 }
 
 // The pulsing ad button: two scale legs that name each other, one of them "Start".
@@ -267,7 +267,7 @@ TEST_F(AcceptanceTest, PulsingButtonCyclesEveryTwoSecondsOnXAndYOnly) {
   engine.world().destroy(btn);
   run(1);
   EXPECT_EQ(tweens().size(), 0u);
-  EXPECT_EQ(problems(), 0);
+  EXPECT_EQ(rig_.problems(), 0);
 }
 
 TEST_F(AcceptanceTest, TurnFrom350To10GoesUpBy20) {
@@ -323,7 +323,7 @@ TEST_F(AcceptanceTest, UnknownEaseNameWarnsAndFollowsEaseOutExpo) {
   tween::moveTo(
       camera,
       TweenArgs().set("z", 100).set("delay", 0.1f).set("easetype", "easeinlinear").set("time", 5));
-  EXPECT_EQ(problems("easeinlinear"), 1);
+  EXPECT_EQ(rig_.problems("easeinlinear"), 1);
   EXPECT_TRUE(engine.log().contains("easeOutExpo"));
   EXPECT_TRUE(engine.log().contains("/car"));
   run(0.1f, 0.05f);
@@ -366,7 +366,7 @@ TEST_F(AcceptanceTest, CallbacksReachEveryComponentOfTheTargetAndSkipMissingMeth
                           .set("oncompletetarget", showroom));
   run(0.2f);
   EXPECT_EQ(car.transform().localScale().x, 2.0f);
-  EXPECT_EQ(problems(), 0);
+  EXPECT_EQ(rig_.problems(), 0);
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ TEST_F(RequestTest, BadRequestsAreIgnoredWholeAndNameTheirKey) {
     SCOPED_TRACE(c.what);
     engine.log().clear();
     EXPECT_EQ(tween::moveTo(obj, c.args), TweenStatus::Refused);
-    EXPECT_EQ(problems(std::string("\"") + c.key + "\""), 1);
-    EXPECT_EQ(problems("/crate"), 1);
+    EXPECT_EQ(rig_.problems(std::string("\"") + c.key + "\""), 1);
+    EXPECT_EQ(rig_.problems("/crate"), 1);
   }
   EXPECT_EQ(tweens().size(), 0u);
   run(1);
@@ -70,7 +70,7 @@ TEST_F(RequestTest, KeysMatchInAnyCaseAndIntsAreFloats) {
             TweenStatus::Queued);
   run(0.5f);
   EXPECT_NEAR(obj.transform().position().x, 1.0f, 1e-4);
-  EXPECT_EQ(problems(), 0);
+  EXPECT_EQ(rig_.problems(), 0);
 }
 
 TEST_F(RequestTest, ASetKeyKeepsItsPlaceAndTakesTheNewValue) {
@@ -125,7 +125,7 @@ TEST_F(RequestTest, NothingToCoverEndsAtOnceAndCallsBackOnce) {
     EXPECT_EQ(tweens().countOf(obj), 0u);
     EXPECT_TRUE(engine::isFinite(obj.transform().position()));
   }
-  EXPECT_EQ(problems(), 0);
+  EXPECT_EQ(rig_.problems(), 0);
 }
 
 class Thrower : public engine::Component {
@@ -153,7 +153,7 @@ TEST_F(RequestTest, ACallbackThatThrowsStopsThereAndTheOtherTweensGoOn) {
   EXPECT_EQ(obj.transform().localScale().x, 2.0f);
   EXPECT_EQ(other.transform().position().y, 3.0f);
   EXPECT_EQ(tweens().size(), 0u);
-  EXPECT_EQ(problems("boom"), 2);
+  EXPECT_EQ(rig_.problems("boom"), 2);
 }
 
 TEST(RequestWithoutPackageTest, IsRefusedAndLogged) {

@@ -1,4 +1,4 @@
-#include "tween_fixture.h"
+#include "tween/support/tween_fixture.h"
 
 namespace tweentest {
 
@@ -17,13 +17,6 @@ void CallCounter::describe(engine::TypeBuilder<CallCounter>& t) {
 
 void Silent::describe(engine::TypeBuilder<Silent>& t) {
   t.name("Silent");
-}
-
-int TweenFixture::problems(const std::string& needle) {
-  int n = 0;
-  for (const engine::LogLine& l : engine.log().lines())
-    if (l.level != engine::LogLevel::Info && l.text.find(needle) != std::string::npos) ++n;
-  return n;
 }
 
 }  // namespace tweentest

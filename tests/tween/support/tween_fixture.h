@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/engine.h"
+#include "common/test_engine.h"
 #include "platform/packages/tween/install.h"
 #include "platform/packages/tween/tween.h"
 #include "platform/packages/tween/tween_module.h"
@@ -32,23 +32,15 @@ class Silent : public engine::Component {
 
 class TweenFixture : public ::testing::Test {
  protected:
-  TweenFixture() { engine::installTween(engine); }
-
   engine::TweenModule& tweens() { return *engine.module<engine::TweenModule>(); }
   engine::GameObject& make(const std::string& name, engine::GameObject* parent = nullptr) {
-    return engine.world().createObject(name, parent);
+    return rig_.create(name, parent);
   }
   /// Runs frames of `dt` until `seconds` of frame time have passed.
-  void run(float seconds, float dt = 0.02f) {
-    const int frames = static_cast<int>(seconds / dt + 0.5f);
-    for (int i = 0; i < frames; ++i) engine.frame(dt);
-  }
-  /// Log lines at warning level or above that contain `needle`.
-  int problems(const std::string& needle);
-  /// Every log line at warning level or above.
-  int problems() { return problems(""); }
+  void run(float seconds, float dt = 0.02f) { rig_.seconds(seconds, dt); }
 
-  engine::Engine engine;
+  testcommon::TestEngine rig_{{.install = engine::installTween}};
+  engine::Engine& engine = rig_.engine();
 };
 
 }  // namespace tweentest
