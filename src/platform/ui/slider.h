@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
-#include "platform/render/enabled_field.h"
+#include "platform/core/enabled_field.h"
 #include "platform/ui/value_binding.h"
 
 namespace engine {
