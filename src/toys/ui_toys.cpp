@@ -5,7 +5,6 @@
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
 #include "platform/input/touch_controls.h"
-#include "platform/services/open_url.h"
 #include "platform/ui/gui.h"
 
 namespace toys {
