@@ -204,5 +204,19 @@ TEST_F(FpsPlayerTest, WalksOnTheGroundAlongItsOwnFacingAtWalkSpeed) {
   EXPECT_TRUE(capsule.isGrounded());
 }
 
+TEST(FpsPlayerSceneTest, AHealthBarLinkedToSomethingThatShowsNoValueRefusesTheScene) {
+  auto e = makeEngine();
+  std::string error;
+  ASSERT_TRUE(e->scenes().loadBuildList(error)) << error;
+  std::vector<engine::LoadError> errors;
+  EXPECT_TRUE(e->scenes().loadNow("weapons", 0, errors));  // its bar is a Slider
+  EXPECT_FALSE(e->scenes().loadNow("bad_health_bar", -1, errors));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].objectPath, "/Player");
+  EXPECT_EQ(errors[0].field, "FpsPlayer.healthBar");
+  EXPECT_NE(errors[0].message.find("/HealthBar"), std::string::npos) << errors[0].text();
+  EXPECT_EQ(e->scenes().current(), "weapons");
+}
+
 }  // namespace
 }  // namespace fpstest
