@@ -4,9 +4,10 @@
 
 #include "platform/input/input.h"
 #include "platform/input/install.h"
-#include "platform/input/touch_button.h"
-#include "platform/input/touch_controls.h"
-#include "platform/input/touch_stick.h"
+#include "platform/packages/touchcontrols/install.h"
+#include "platform/packages/touchcontrols/touch_button.h"
+#include "platform/packages/touchcontrols/touch_controls.h"
+#include "platform/packages/touchcontrols/touch_stick.h"
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/rect_transform.h"
 
@@ -35,7 +36,10 @@ class KeyWatch : public Component {
 
 class InputTest : public ::testing::Test {
  protected:
-  InputTest() { installInput(e_); }
+  InputTest() {
+    installInput(e_);
+    installTouchControls(e_);
+  }
   void frames(int n) {
     for (int i = 0; i < n; ++i) e_.frame(1.0f / 60);
   }

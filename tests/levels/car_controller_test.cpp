@@ -9,7 +9,7 @@
 #include "levelplay/controls/steercontroling.h"
 #include "levelplay/vehicle/car_controller.h"
 #include "platform/core/engine.h"
-#include "platform/input/touch_controls.h"
+#include "platform/packages/touchcontrols/touch_controls.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/shape_colliders.h"
 #include "platform/ui/image.h"
