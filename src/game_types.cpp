@@ -1,5 +1,6 @@
 #include "game_types.h"
 
+#include "frontend/register.h"
 #include "levelplay/register.h"
 #include "platform/audio/install.h"
 #include "platform/input/install.h"
@@ -10,7 +11,7 @@
 #include "platform/physics/install.h"
 #include "platform/render/install.h"
 #include "platform/ui/install.h"
-#include "toys/toy_components.h"
+#include "sceneeffects/register.h"
 
 void setupGame(engine::Engine& engine) {
   // Input first: its module samples the frame's input before anything reads it.
@@ -24,5 +25,6 @@ void setupGame(engine::Engine& engine) {
   engine::installFirstPerson(engine);
   engine::installAds(engine);
   levelplay::registerTypes(engine.types());
-  toys::registerToys(engine.types());
+  frontend::registerTypes(engine.types());
+  sceneeffects::registerTypes(engine.types());
 }

@@ -7,7 +7,7 @@ namespace uitest {
 GameRun playScript(const std::string& script, const std::vector<std::string>& extra) {
   std::vector<std::string> options = {"--prefs", ":memory:", "--quiet", "--content", fixtureDir()};
   options.insert(options.end(), extra.begin(), extra.end());
-  return testcommon::runGame(script, options);
+  return testcommon::runGame(script, options, testcommon::Runner::GameWithToys);
 }
 
 }  // namespace uitest

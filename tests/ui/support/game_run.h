@@ -1,5 +1,5 @@
 #pragma once
-// Runs the `game` binary on a script against the ui fixture content.
+// Runs `game-test` (the game with the toys) on a script against the ui fixture content.
 
 #include <string>
 #include <vector>

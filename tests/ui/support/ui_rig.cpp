@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game_types.h"
+#include "toys/game_with_toys.h"
 
 namespace uitest {
 
@@ -17,7 +17,7 @@ std::unique_ptr<engine::Engine> panelEngine() {
   auto e = engine::Engine::create(config, error);
   EXPECT_TRUE(e) << error;
   if (!e) return e;
-  setupGame(*e);
+  toys::setupGameWithToys(*e);
   EXPECT_TRUE(e->scenes().loadBuildList(error)) << error;
   std::vector<engine::LoadError> errors;
   EXPECT_TRUE(e->scenes().loadNow("ui_panel", 0, errors))

@@ -1,5 +1,5 @@
 #pragma once
-// The engine as the game sets it up, with the screen-controls fixture content loaded.
+// The engine as the game sets it up, with the toys and the screen-controls fixture content.
 
 #include <memory>
 #include <string>
@@ -11,8 +11,8 @@ namespace uitest {
 /// The content folder of these tests.
 std::string fixtureDir();
 
-/// An engine with every game module and type, content from tests/fixtures/ui, with the
-/// scene "ui_panel" loaded and one frame run.
+/// An engine with every game module and type and the toys, content from tests/fixtures/ui,
+/// with the scene "ui_panel" loaded and one frame run.
 std::unique_ptr<engine::Engine> panelEngine();
 
 /// Runs `n` frames of 1/60 s.
