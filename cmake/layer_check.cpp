@@ -3,9 +3,9 @@
 //   layer_check MANIFEST AREA
 //
 // The manifest (written by GameAreas.cmake) lists the source root, the include roots, and per
-// area the areas it may use (its own and those below it) and its files. A quoted include that
-// names a file of an area this one may not use, or a detail/ header of another area, is an
-// error naming the file, the line and the rule; the exit status is 1 when there is any.
+// area the areas it may use (its own and those below it) and its files. An include that names
+// a file of an area this one may not use, or a detail/ header of another area, is an error
+// naming the file, the line and the rule; the exit status is 1 when there is any.
 
 #include <filesystem>
 #include <fstream>
@@ -61,25 +61,36 @@ bool readManifest(const fs::path& path, Manifest& m) {
   return true;
 }
 
-/// The text between the quotes of `#include "..."`, or empty.
-std::string quotedInclude(const std::string& line) {
+/// What an include line names, and whether in quotes (searched beside the file first).
+struct Include {
+  std::string name;
+  bool quoted = false;
+};
+
+/// The file named by `#include "..."` or `#include <...>`; an empty name for other lines.
+Include includeOf(const std::string& line) {
   std::size_t i = line.find_first_not_of(" \t");
   if (i == std::string::npos || line[i] != '#') return {};
   i = line.find_first_not_of(" \t", i + 1);
   if (i == std::string::npos || line.compare(i, 7, "include") != 0) return {};
   i = line.find_first_not_of(" \t", i + 7);
-  if (i == std::string::npos || line[i] != '"') return {};
-  const std::size_t end = line.find('"', i + 1);
-  return end == std::string::npos ? std::string() : line.substr(i + 1, end - i - 1);
+  if (i == std::string::npos || (line[i] != '"' && line[i] != '<')) return {};
+  const bool quoted = line[i] == '"';
+  const std::size_t end = line.find(quoted ? '"' : '>', i + 1);
+  if (end == std::string::npos) return {};
+  return {line.substr(i + 1, end - i - 1), quoted};
 }
 
-/// The file an include names: next to the including file first, then in the include roots.
-fs::path resolve(const Manifest& m, const fs::path& from, const std::string& name) {
-  const fs::path beside = (from.parent_path() / name).lexically_normal();
-  if (m.areaOfFile.count(beside) || fs::exists(beside)) return beside;
+/// The file an include names: for quotes next to the including file first, then in the
+/// include roots; empty when it is none of ours (a system or library header).
+fs::path resolve(const Manifest& m, const fs::path& from, const Include& inc) {
+  if (inc.quoted) {
+    const fs::path beside = (from.parent_path() / inc.name).lexically_normal();
+    if (m.areaOfFile.count(beside) || fs::exists(beside)) return beside;
+  }
   for (const fs::path& root : m.includeRoots) {
-    const fs::path p = (root / name).lexically_normal();
-    if (m.areaOfFile.count(p) || fs::exists(p)) return p;
+    const fs::path p = (root / inc.name).lexically_normal();
+    if (m.areaOfFile.count(p)) return p;
   }
   return {};
 }
@@ -129,9 +140,10 @@ int main(int argc, char** argv) {
     int lineNo = 0;
     for (std::string line; std::getline(in, line);) {
       ++lineNo;
-      const std::string name = quotedInclude(line);
-      if (name.empty()) continue;
-      const fs::path target = resolve(m, file, name);
+      const Include inc = includeOf(line);
+      if (inc.name.empty()) continue;
+      const std::string& name = inc.name;
+      const fs::path target = resolve(m, file, inc);
       const auto owner = m.areaOfFile.find(target);
       if (owner == m.areaOfFile.end() || owner->second == self) continue;
       const std::string& other = owner->second;
