@@ -37,4 +37,4 @@ clean:
 	rm -rf build build-ci build-sanitize
 
 format:
-	find src apps tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	find src apps tests bench cmake -name '*.h' -o -name '*.cpp' | xargs clang-format -i

@@ -14,7 +14,7 @@
 #include "levelplay/controller/gamecntroler.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
-#include "platform/input/touch_controls.h"
+#include "platform/packages/touchcontrols/touch_controls.h"
 #include "platform/ui/pointer_events.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "game/numbers.h"
 #include "game/session.h"
 #include "platform/input/input.h"
-#include "platform/input/touch_controls.h"
+#include "platform/packages/touchcontrols/touch_controls.h"
 
 namespace play {
 

@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include "game/session.h"
-#include "game_types.h"
 #include "platform/core/engine.h"
 
 namespace play {
@@ -29,7 +28,7 @@ bool readScript(const std::string& path, std::string& text) {
 }
 }  // namespace
 
-int runPlay(const PlayOptions& o) {
+int runPlay(const PlayOptions& o, const GameSetup& setup) {
   std::string text;
   if (!readScript(o.script, text)) {
     fmt::print(stderr, "{}: cannot read the script\n", o.script);
@@ -57,7 +56,7 @@ int runPlay(const PlayOptions& o) {
     fmt::print(stderr, "{}\n", error);
     return 2;
   }
-  setupGame(*engine);
+  setup(*engine);
   if (!engine->scenes().loadBuildList(error)) {
     fmt::print(stderr, "{}\n", error);
     return 2;

@@ -2,9 +2,17 @@
 // `game play`: runs a play script headless and prints the timeline.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
+namespace engine {
+class Engine;
+}
+
 namespace play {
+
+/// Adds the modules and component types a run may use (the shipped game's, or more for tests).
+using GameSetup = std::function<void(engine::Engine&)>;
 
 struct PlayOptions {
   std::string script;  // "-" reads standard input
@@ -16,7 +24,11 @@ struct PlayOptions {
   bool quiet = false;
 };
 
-/// Runs one play script; returns the exit status (0 met, 1 unmet, 2 script or content error).
-int runPlay(const PlayOptions& options);
+/// Runs one play script on an engine that `setup` prepared; returns the exit status (0 met,
+/// 1 unmet, 2 script or content error).
+int runPlay(const PlayOptions& options, const GameSetup& setup);
+
+/// The `game` command line: parses `argv` and runs its subcommand with `setup`.
+int runCommandLine(int argc, char** argv, const GameSetup& setup);
 
 }  // namespace play

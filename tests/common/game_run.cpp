@@ -16,10 +16,9 @@ namespace testcommon {
 
 namespace fs = std::filesystem;
 
-GameRun runGame(const std::string& script, const std::vector<std::string>& options) {
-  // The test binary lives in BUILD/tests, the game in BUILD/apps/game.
-  const fs::path game =
-      fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "apps" / "game" / "game";
+GameRun runGame(const std::string& script, const std::vector<std::string>& options, Runner runner) {
+  // The build says where its runners are.
+  const fs::path game = runner == Runner::Game ? GAME_BINARY : GAME_TEST_BINARY;
   const fs::path dir = fs::temp_directory_path() / ("game_play_" + std::to_string(::getpid()) +
                                                     "_" + std::to_string(std::random_device{}()));
   fs::create_directories(dir);
@@ -55,10 +54,10 @@ GameRun runGame(const std::string& script, const std::vector<std::string>& optio
 }
 
 GameRun playOn(const std::string& content, const std::string& script,
-               const std::vector<std::string>& extra) {
+               const std::vector<std::string>& extra, Runner runner) {
   std::vector<std::string> options = {"--prefs", ":memory:", "--quiet", "--content", content};
   options.insert(options.end(), extra.begin(), extra.end());
-  return runGame(script, options);
+  return runGame(script, options, runner);
 }
 
 }  // namespace testcommon

@@ -1,5 +1,6 @@
 #pragma once
-// Runs the `game` binary of this build on a script and collects its status and output.
+// Runs the `game` binary of this build (or `game-test`, which adds the toys) on a script and
+// collects its status and output.
 
 #include <string>
 #include <vector>
@@ -11,12 +12,16 @@ struct GameRun {
   std::string output;  // standard output and standard error together
 };
 
+/// Which build of the runner plays: the shipped `game`, or `game-test` with the toy components.
+enum class Runner { Game, GameWithToys };
+
 /// Plays `script` (written to a temporary "test.play") with `options` after the script's path.
-GameRun runGame(const std::string& script, const std::vector<std::string>& options);
+GameRun runGame(const std::string& script, const std::vector<std::string>& options,
+                Runner runner = Runner::Game);
 
 /// Plays `script` on the content folder `content` with preferences in memory, quietly; `extra`
 /// options follow those.
 GameRun playOn(const std::string& content, const std::string& script,
-               const std::vector<std::string>& extra = {});
+               const std::vector<std::string>& extra = {}, Runner runner = Runner::Game);
 
 }  // namespace testcommon

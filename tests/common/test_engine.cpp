@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "game_types.h"
+#include "toys/game_with_toys.h"
 
 namespace testcommon {
 
@@ -21,6 +22,10 @@ std::string shippedContent() {
 
 EngineSetup gameSetup(std::string content) {
   return {std::move(content), setupGame};
+}
+
+EngineSetup gameWithToysSetup(std::string content) {
+  return {std::move(content), toys::setupGameWithToys};
 }
 
 TestEngine::TestEngine() : TestEngine(EngineSetup{}) {}

@@ -32,6 +32,8 @@ struct EngineSetup {
 
 /// The engine as the game sets it up (every module and component type), on `content`.
 EngineSetup gameSetup(std::string content = {});
+/// The same with the test-only toy components registered too.
+EngineSetup gameWithToysSetup(std::string content = {});
 
 /// Thrown, after the test has been failed, when something a test relies on is not there.
 struct Missing : std::runtime_error {
@@ -135,6 +137,7 @@ class TestEngine {
 class GameRig : public TestEngine {
  public:
   explicit GameRig(std::string content = {}) : TestEngine(gameSetup(std::move(content))) {}
+  explicit GameRig(EngineSetup setup) : TestEngine(std::move(setup)) {}
 };
 
 /// One problem a line, as the loader words them.

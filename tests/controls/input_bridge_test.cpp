@@ -9,7 +9,7 @@
 
 #include "common/test_engine.h"
 #include "levelplay/controls/InputControl.h"
-#include "platform/input/touch_controls.h"
+#include "platform/packages/touchcontrols/touch_controls.h"
 #include "platform/packages/firstperson/fps_player.h"
 
 namespace controlstest {

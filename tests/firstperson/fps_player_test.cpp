@@ -204,5 +204,16 @@ TEST_F(FpsPlayerTest, WalksOnTheGroundAlongItsOwnFacingAtWalkSpeed) {
   EXPECT_TRUE(capsule.isGrounded());
 }
 
+TEST(FpsPlayerSceneTest, AHealthBarLinkedToSomethingThatShowsNoValueRefusesTheScene) {
+  testcommon::GameRig rig(testcommon::fixture("firstperson"));
+  rig.load("weapons", 0);  // its bar is a Slider
+  const std::vector<engine::LoadError> errors = rig.loadProblems("bad_health_bar");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].objectPath, "/Player");
+  EXPECT_EQ(errors[0].field, "FpsPlayer.healthBar");
+  EXPECT_NE(errors[0].message.find("/HealthBar"), std::string::npos) << errors[0].text();
+  EXPECT_EQ(rig.engine().scenes().current(), "weapons");
+}
+
 }  // namespace
 }  // namespace fpstest

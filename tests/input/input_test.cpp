@@ -5,9 +5,10 @@
 #include "common/test_engine.h"
 #include "platform/input/input.h"
 #include "platform/input/install.h"
-#include "platform/input/touch_button.h"
-#include "platform/input/touch_controls.h"
-#include "platform/input/touch_stick.h"
+#include "platform/packages/touchcontrols/install.h"
+#include "platform/packages/touchcontrols/touch_button.h"
+#include "platform/packages/touchcontrols/touch_controls.h"
+#include "platform/packages/touchcontrols/touch_stick.h"
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/rect_transform.h"
 
@@ -36,7 +37,10 @@ class KeyWatch : public Component {
 
 class InputTest : public ::testing::Test {
  protected:
-  testcommon::TestEngine rig_{{.install = installInput}};
+  testcommon::TestEngine rig_{{.install = [](Engine& e) {
+    installInput(e);
+    installTouchControls(e);
+  }}};
 };
 
 TEST_F(InputTest, PressedThisFrameHoldsForExactlyOneFrameOfAHold) {

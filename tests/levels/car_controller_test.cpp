@@ -8,7 +8,7 @@
 #include "common/test_engine.h"
 #include "levelplay/controls/steercontroling.h"
 #include "levelplay/vehicle/car_controller.h"
-#include "platform/input/touch_controls.h"
+#include "platform/packages/touchcontrols/touch_controls.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/shape_colliders.h"
 #include "platform/ui/image.h"

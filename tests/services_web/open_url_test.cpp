@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,29 @@ TEST(OpenUrlTest, OnlyAbsoluteHttpAndHttpsAddressesPass) {
       {" https://example.org", false},
   };
   for (const auto& c : cases) EXPECT_EQ(engine::isOpenableUrl(c.address), c.ok) << c.address;
+}
+
+TEST(OpenUrlTest, AnOpenerReportsToItsOwnerWithoutAnEngine) {
+  std::vector<std::string> recorded;
+  std::vector<std::string> warnings;
+  engine::UrlOpener opener;  // record only: nothing is launched
+  opener.setRecorder([&](const std::string& kind, const std::string& text) {
+    recorded.push_back(kind + " " + text);
+  });
+  opener.setWarner([&](const std::string& text) { warnings.push_back(text); });
+  EXPECT_TRUE(opener.open("https://example.org/rate"));
+  EXPECT_FALSE(opener.open("file:///etc/passwd"));
+  EXPECT_EQ(recorded, std::vector<std::string>{"open https://example.org/rate"});
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("open refused"), std::string::npos);
+
+  engine::OpenerConfig launch;
+  launch.launch = true;  // with no program to start
+  engine::UrlOpener unconfigured(launch);
+  unconfigured.setWarner([&](const std::string& text) { warnings.push_back(text); });
+  EXPECT_FALSE(unconfigured.open("https://example.org/"));
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(warnings[1].find("no opener is configured"), std::string::npos);
 }
 
 class OpenUrlLaunch : public ::testing::Test {

@@ -2,10 +2,11 @@
 // results within their timeouts, and a game thread that never waits for the network.
 
 #include <chrono>
+#include <optional>
 
 #include <gtest/gtest.h>
 
-#include "platform/core/engine.h"
+#include "platform/services/settings.h"
 #include "platform/services/web_request.h"
 #include "services_web/support/local_server.h"
 #include "services_web/support/temp_dir.h"
@@ -44,15 +45,17 @@ TEST(WebRequestTest, AnAnsweredRequestIsDoneWithItsByteCount) {
 
 TEST(WebRequestTest, TimeoutsComeFromTheSettings) {
   TempDir dir;
-  engine::EngineConfig config;
-  config.settingsOverride =
+  const std::string path =
       dir.write("settings.json", R"({"probe": {"connectTimeout": 0.3, "timeout": 0.4}})").string();
   std::string error;
-  auto e = engine::Engine::create(config, error);
-  ASSERT_TRUE(e) << error;
+  const std::optional<engine::Settings> settings = engine::Settings::load(path, "", error);
+  ASSERT_TRUE(settings) << error;
+  const WebRequest::Timeouts probe = WebRequest::Timeouts::probe(*settings);
+  EXPECT_EQ(probe.connect, 0.3);
+  EXPECT_EQ(probe.total, 0.4);
   LocalServer answer(LocalServer::Mode::Answer, "pong");
   WebRequest ok;
-  ASSERT_TRUE(ok.start(answer.url()));
+  ASSERT_TRUE(ok.start(answer.url(), probe));
   ASSERT_TRUE(pollUntilDone(ok, 5));
   EXPECT_EQ(ok.bytes(), 4u);
   EXPECT_EQ(ok.text(), "pong");
@@ -60,7 +63,7 @@ TEST(WebRequestTest, TimeoutsComeFromTheSettings) {
   LocalServer silent(LocalServer::Mode::Silent);
   WebRequest late;
   const auto t0 = Clock::now();
-  ASSERT_TRUE(late.start(silent.url()));
+  ASSERT_TRUE(late.start(silent.url(), probe));
   ASSERT_TRUE(pollUntilDone(late, 5));
   EXPECT_GT(since(t0), 0.35);
   EXPECT_LT(since(t0), 1.5);

@@ -4,7 +4,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/input/touch_controls.h"
+#include "platform/packages/touchcontrols/touch_controls.h"
 #include "platform/packages/firstperson/fps_player.h"
 
 namespace levelplay {

@@ -4,7 +4,6 @@
 #include "levelplay/controller/timeManager.h"
 #include "levelplay/outcomes/game_over_steps.h"
 #include "platform/audio/audio.h"
-#include "platform/services/open_url.h"
 #include "shared/pref_keys.h"
 #include "shared/scene_links.h"
 

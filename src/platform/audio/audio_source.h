@@ -3,7 +3,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/core/engine.h"
-#include "platform/render/enabled_field.h"
+#include "platform/core/enabled_field.h"
 
 namespace engine {
 

@@ -27,7 +27,8 @@ Engine::Engine(const EngineConfig& config, std::unique_ptr<PrefsStore> prefs, Se
       previous_(gCurrent),
       prefs_(std::move(prefs)),
       settings_(std::move(settings)),
-      random_(config.seed) {
+      random_(config.seed),
+      urlOpener_(OpenerConfig::fromSettings(settings_)) {
   gCurrent = this;
   if (!prefs_) {
     std::string error;
@@ -97,6 +98,9 @@ void Engine::wireTimeline() {
   });
   device_.setRecorder(
       [this](const std::string& k, const std::string& t) { timeline_.record(k, t); });
+  urlOpener_.setRecorder(
+      [this](const std::string& k, const std::string& t) { timeline_.record(k, t); });
+  urlOpener_.setWarner([this](const std::string& text) { log_.warning(text); });
 }
 
 void Engine::frame(float dt) {

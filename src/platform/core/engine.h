@@ -18,6 +18,7 @@
 #include "platform/core/type_info.h"
 #include "platform/core/world.h"
 #include "platform/services/device.h"
+#include "platform/services/open_url.h"
 #include "platform/services/prefs_store.h"
 #include "platform/services/random.h"
 #include "platform/services/settings.h"
@@ -61,6 +62,8 @@ class Engine {
   Settings& settings() { return settings_; }
   Random& random() { return random_; }
   Device& device() { return device_; }
+  /// Opens links as the settings say; opened links go to the timeline, refusals to the log.
+  UrlOpener& urlOpener() { return urlOpener_; }
   const EngineConfig& config() const { return config_; }
 
   /// Adds a module (physics, tweens, UI, ...) whose hooks run in the frame.
@@ -101,6 +104,7 @@ class Engine {
   Settings settings_;
   Random random_;
   Device device_;
+  UrlOpener urlOpener_;
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<World> world_;
   std::unique_ptr<SceneManager> scenes_;
@@ -119,6 +123,11 @@ T& GameObject::addComponent() {
 /// Writes a line to the debug log.
 inline void debugLog(std::string text) {
   Engine::current().log().info(std::move(text));
+}
+
+/// Opens a web address with the running engine's opener (see UrlOpener::open).
+inline bool openUrl(const std::string& address) {
+  return Engine::current().urlOpener().open(address);
 }
 
 }  // namespace engine

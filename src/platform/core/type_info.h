@@ -253,3 +253,7 @@ const TypeInfo& TypeRegistry::add() {
 }
 
 }  // namespace engine
+
+// TypeBuilder::field instantiates codecFor<F>, so every user of this header gets the codecs;
+// without them a field's codec would link only when some other file happened to instantiate it.
+#include "platform/core/field_traits.h"  // IWYU pragma: export

@@ -2,7 +2,7 @@
 // A camera: which view renders (enabled) and in what order (depth). Nothing draws yet.
 
 #include "platform/core/engine.h"
-#include "platform/render/enabled_field.h"
+#include "platform/core/enabled_field.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/core/engine.h"
-#include "platform/render/color.h"
-#include "platform/render/enabled_field.h"
+#include "platform/core/color.h"
+#include "platform/core/enabled_field.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/engine.h"
+#include "platform/services/settings.h"
 
 extern char** environ;
 
@@ -65,22 +65,31 @@ bool isOpenableUrl(std::string_view address) {
   return !host.empty() && host.front() != ':' && host.front() != '@';
 }
 
-bool openUrl(const std::string& address) {
-  Engine& e = Engine::current();
+OpenerConfig OpenerConfig::fromSettings(const Settings& settings) {
+  OpenerConfig c;
+  c.launch = settings.getString("openerMode", "record") == "launch";
+  c.program = settings.getString("opener");
+  return c;
+}
+
+void UrlOpener::warn(const std::string& text) const {
+  if (warner_) warner_(text);
+}
+
+bool UrlOpener::open(const std::string& address) {
   if (!isOpenableUrl(address)) {
-    e.log().warning(fmt::format("open refused: \"{}\" is not an http or https address", address));
+    warn(fmt::format("open refused: \"{}\" is not an http or https address", address));
     return false;
   }
-  e.timeline().record("open", address);
-  if (e.settings().getString("openerMode", "record") != "launch") return true;
-  const std::string opener = e.settings().getString("opener");
-  if (opener.empty()) {
-    e.log().warning("open " + address + ": no opener is configured");
+  if (recorder_) recorder_("open", address);
+  if (!config_.launch) return true;
+  if (config_.program.empty()) {
+    warn("open " + address + ": no opener is configured");
     return false;
   }
   std::string error;
-  if (!launch(opener, address, error)) {
-    e.log().warning(fmt::format("open {}: cannot start {}: {}", address, opener, error));
+  if (!launch(config_.program, address, error)) {
+    warn(fmt::format("open {}: cannot start {}: {}", address, config_.program, error));
     return false;
   }
   return true;

@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <array>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -12,80 +11,22 @@
 
 #include <fmt/format.h>
 
+#include "platform/services/detail/move_aside.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
 
+using detail::moveAside;
+using detail::sqlite::columnText;
+using detail::sqlite::exec;
+using detail::sqlite::isDamage;
+using detail::sqlite::query;
+
 constexpr const char* kMemoryPath = ":memory:";
-// SQLite keeps these beside a database; they travel with it so a stale journal never replays
-// into the fresh file.
-constexpr std::array<const char*, 3> kCompanions = {"-journal", "-wal", "-shm"};
-
-bool isDamage(int rc) {
-  return (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT;
-}
-
-std::string columnText(sqlite3_stmt* stmt, int column) {
-  auto text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-  return text ? std::string(text, sqlite3_column_bytes(stmt, column)) : std::string();
-}
-
-// Steps `sql` to completion, handing each row to `row`; returns the final SQLite code.
-template <typename Row>
-int query(sqlite3* db, const char* sql, Row&& row) {
-  sqlite3_stmt* stmt = nullptr;
-  int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-  while (rc == SQLITE_OK || rc == SQLITE_ROW) {
-    rc = sqlite3_step(stmt);
-    if (rc == SQLITE_ROW) row(stmt);
-  }
-  sqlite3_finalize(stmt);
-  return rc;
-}
-
-int exec(sqlite3* db, const char* sql) {
-  return query(db, sql, [](sqlite3_stmt*) {});
-}
-
-bool occupied(const std::string& path) {
-  std::error_code ec;
-  // An unreadable entry counts as taken: never risk clobbering it.
-  return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
-}
-
-// Renames a damaged file (and its companions) to the first unused "<path>.corrupt-N".
-bool moveAside(const std::string& path, std::string& aside, std::string& error) {
-  for (int n = 1; n <= 10000; ++n) {
-    std::string candidate = fmt::format("{}.corrupt-{}", path, n);
-    bool taken = occupied(candidate);
-    for (const char* suffix : kCompanions) taken = taken || occupied(candidate + suffix);
-    if (taken) continue;
-
-    std::error_code ec;
-    fs::rename(path, candidate, ec);
-    for (const char* suffix : kCompanions) {
-      if (!ec && occupied(path + suffix)) fs::rename(path + suffix, candidate + suffix, ec);
-    }
-    if (ec) {
-      error = fmt::format("{}: cannot move damaged file to {}: {}", path, candidate, ec.message());
-      return false;
-    }
-    aside = candidate;
-    return true;
-  }
-  error = fmt::format("{}: cannot move damaged file aside: no free name", path);
-  return false;
-}
 
 }  // namespace
-
-void PrefsStore::DbClose::operator()(sqlite3* db) const {
-  sqlite3_close(db);
-}
-void PrefsStore::StmtFinalize::operator()(sqlite3_stmt* stmt) const {
-  sqlite3_finalize(stmt);
-}
 
 PrefsStore::PrefsStore(std::string path, PrefsEvents events) noexcept
     : path_(std::move(path)), events_(std::move(events)) {}

@@ -7,8 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
-struct sqlite3;
-struct sqlite3_stmt;
+#include "platform/services/detail/sqlite.h"
 
 namespace engine {
 
@@ -46,14 +45,8 @@ class PrefsStore {
   const std::string& path() const { return path_; }
 
  private:
-  struct DbClose {
-    void operator()(sqlite3* db) const;
-  };
-  struct StmtFinalize {
-    void operator()(sqlite3_stmt* stmt) const;
-  };
-  using Db = std::unique_ptr<sqlite3, DbClose>;
-  using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalize>;
+  using Db = detail::sqlite::Db;
+  using Stmt = detail::sqlite::Stmt;
   struct KeyHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

@@ -7,8 +7,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/engine.h"
 #include "platform/services/open_url.h"
+#include "platform/services/settings.h"
 
 namespace engine {
 
@@ -151,14 +151,11 @@ void WebRequest::cancel() {
   state_->done.store(true, std::memory_order_release);
 }
 
-bool WebRequest::start(const std::string& url) {
+WebRequest::Timeouts WebRequest::Timeouts::probe(const Settings& settings) {
   Timeouts t;
-  if (Engine::exists()) {
-    const Settings& s = Engine::current().settings();
-    t.connect = s.getNumber("probe.connectTimeout", t.connect);
-    t.total = s.getNumber("probe.timeout", t.total);
-  }
-  return start(url, t);
+  t.connect = settings.getNumber("probe.connectTimeout", t.connect);
+  t.total = settings.getNumber("probe.timeout", t.total);
+  return t;
 }
 
 bool WebRequest::start(const std::string& url, Timeouts timeouts) {

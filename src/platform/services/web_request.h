@@ -9,12 +9,16 @@
 
 namespace engine {
 
+class Settings;
+
 class WebRequest {
  public:
   /// Seconds allowed to connect and for the whole request.
   struct Timeouts {
     double connect = 5;
     double total = 10;
+    /// The connectivity probe's: the settings "probe.connectTimeout" and "probe.timeout".
+    static Timeouts probe(const Settings& settings);
   };
 
   WebRequest() = default;
@@ -26,11 +30,8 @@ class WebRequest {
   /// Cancels this request, if running, and takes over the other.
   WebRequest& operator=(WebRequest&& other) noexcept;
 
-  /// Starts a GET of an http or https address, with the timeouts of the settings
-  /// "probe.connectTimeout" and "probe.timeout"; cancels a request still running. False when
+  /// Starts a GET of an http or https address; cancels a request still running. False when
   /// the request is refused at once (then it is done, with an error).
-  bool start(const std::string& url);
-  /// The same with explicit timeouts.
   bool start(const std::string& url, Timeouts timeouts);
   /// Cancels a running request; it is done at once, with the error "cancelled".
   void cancel();

@@ -5,7 +5,7 @@
 
 #include "platform/core/binding.h"
 #include "platform/core/engine.h"
-#include "platform/render/enabled_field.h"
+#include "platform/core/enabled_field.h"
 
 namespace engine {
 

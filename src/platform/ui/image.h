@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/engine.h"
-#include "platform/render/color.h"
+#include "platform/core/color.h"
 
 namespace engine {
 

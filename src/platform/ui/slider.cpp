@@ -40,6 +40,7 @@ void Slider::awake() {
 
 void Slider::describe(TypeBuilder<Slider>& t) {
   t.name("Slider")
+      .base<ValueDisplay>()
       .field("enabled", &Slider::enabledField_)
       .field("interactable", &Slider::interactable)
       .field("minValue", &Slider::minValue_)

@@ -3,14 +3,15 @@
 namespace uitest {
 
 testcommon::GameRig panelRig() {
-  testcommon::GameRig rig(testcommon::fixture("ui"));
+  testcommon::GameRig rig(testcommon::gameWithToysSetup(testcommon::fixture("ui")));
   rig.load("ui_panel", 0);
   rig.frames(1);
   return rig;
 }
 
 testcommon::GameRun playScript(const std::string& script, const std::vector<std::string>& extra) {
-  return testcommon::playOn(testcommon::fixture("ui"), script, extra);
+  return testcommon::playOn(testcommon::fixture("ui"), script, extra,
+                            testcommon::Runner::GameWithToys);
 }
 
 }  // namespace uitest

@@ -23,7 +23,7 @@ float signedDegrees(float degrees) {
 
 void FpsPlayer::start() {
   if (const GameObject* v = view.get()) pitch_ = signedDegrees(v->transform().localEulerAngles().x);
-  if (Slider* bar = healthBar.get()) {
+  if (ValueDisplay* bar = healthBar.get()) {
     // The bar shows hit points as they are, so its range must hold them.
     const float top = std::max(hitPoints, maxHitPoints);
     if (bar->maxValue() < top) bar->setMaxValue(top);
@@ -138,7 +138,7 @@ void FpsPlayer::zoom(bool held) {
 
 void FpsPlayer::showHealth() {
   shownHitPoints_ = hitPoints;
-  if (Slider* bar = healthBar.get()) bar->setValue(hitPoints);
+  if (ValueDisplay* bar = healthBar.get()) bar->setValue(hitPoints);
   if (hitPoints <= 0) restarting_ = true;
 }
 

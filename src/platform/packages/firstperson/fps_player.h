@@ -4,9 +4,9 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/field_traits.h"
+#include "platform/core/value_display.h"
 #include "platform/packages/firstperson/first_person_input.h"
 #include "platform/packages/firstperson/fps_weapon_switcher.h"
-#include "platform/ui/slider.h"
 
 namespace engine {
 
@@ -19,9 +19,9 @@ class FpsPlayer : public Component {
   float jumpSpeed = 4;         ///< upward metres per second when jumping from the ground
   float zoomFieldOfView = 20;  ///< the view camera's field of view while zoom is held
   float hitPoints = 100;
-  float maxHitPoints = 100;  ///< what restart() restores
-  Ref<Slider> healthBar;     ///< kept at hitPoints
-  ObjectRef view;            ///< child turned for pitch (the camera); aims the weapons
+  float maxHitPoints = 100;     ///< what restart() restores
+  Ref<ValueDisplay> healthBar;  ///< kept at hitPoints (the HUD's slider)
+  ObjectRef view;               ///< child turned for pitch (the camera); aims the weapons
   Ref<FpsWeaponSwitcher> weaponSwitcher;
 
   void start() override;

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "platform/packages/tween/name_match.h"
+#include "platform/packages/tween/detail/name_match.h"
 
 namespace engine {
 

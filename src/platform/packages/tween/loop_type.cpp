@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/packages/tween/name_match.h"
+#include "platform/packages/tween/detail/name_match.h"
 
 namespace engine {
 

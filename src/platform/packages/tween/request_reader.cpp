@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/engine.h"
-#include "platform/packages/tween/name_match.h"
+#include "platform/packages/tween/detail/name_match.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "platform/packages/tween/tween_args.h"
 
-#include "platform/packages/tween/name_match.h"
+#include "platform/packages/tween/detail/name_match.h"
 
 namespace engine {
 

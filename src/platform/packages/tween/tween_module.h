@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/core/world.h"
+#include "platform/packages/tween/detail/tween_state.h"
 #include "platform/packages/tween/request_reader.h"
 #include "platform/packages/tween/tween.h"
-#include "platform/packages/tween/tween_state.h"
 
 namespace engine {
 

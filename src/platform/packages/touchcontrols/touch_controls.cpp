@@ -1,4 +1,4 @@
-#include "platform/input/touch_controls.h"
+#include "platform/packages/touchcontrols/touch_controls.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "platform/input/touch_stick.h"
+#include "platform/packages/touchcontrols/touch_stick.h"
 
 #include <glm/geometric.hpp>
 
-#include "platform/input/touch_controls.h"
+#include "platform/packages/touchcontrols/touch_controls.h"
 #include "platform/ui/rect_transform.h"
 
 namespace engine {

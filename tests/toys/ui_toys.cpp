@@ -4,8 +4,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
-#include "platform/input/touch_controls.h"
-#include "platform/services/open_url.h"
+#include "platform/packages/touchcontrols/touch_controls.h"
 #include "platform/ui/gui.h"
 
 namespace toys {

@@ -1,6 +1,6 @@
-#include "platform/input/touch_button.h"
+#include "platform/packages/touchcontrols/touch_button.h"
 
-#include "platform/input/touch_controls.h"
+#include "platform/packages/touchcontrols/touch_controls.h"
 
 namespace engine {
 
