@@ -48,6 +48,11 @@ struct MethodInfo {
   MethodKind kind = MethodKind::NoArg;
   bool delayedCall = false;  // registered for delayed calls by name
   std::function<void(Component&, const CallArg&)> invoke;
+  /// A timed step without a routine: what it does once its wait is over; starts of it at the
+  /// same moment share one waiting entry (see Scheduler::addStep).
+  std::function<void(Component&)> afterWait;
+  /// Such a step's part that acts at once when it is started; may be empty.
+  std::function<void(Component&)> atStart;
 };
 
 class TypeInfo {
@@ -163,6 +168,18 @@ class TypeBuilder {
   }
   /// A timed step: a routine started by name with one number of seconds.
   TypeBuilder& timedStep(std::string n, Routine (T::*fn)(float));
+  /// A timed step that runs no routine: `afterWait` acts once the seconds have passed, and
+  /// `atStart`, when given, at once on every start. Starting it every frame while the time
+  /// scale is 0 costs no memory per frame.
+  TypeBuilder& timedStep(std::string n, void (T::*afterWait)(), void (T::*atStart)() = nullptr) {
+    MethodInfo m;
+    m.name = std::move(n);
+    m.kind = MethodKind::TimedStep;
+    m.afterWait = [afterWait](Component& c) { (static_cast<T&>(c).*afterWait)(); };
+    if (atStart) m.atStart = [atStart](Component& c) { (static_cast<T&>(c).*atStart)(); };
+    info_.methods_.push_back(std::move(m));
+    return *this;
+  }
   /// A no-argument method that may be called by name after a delay.
   TypeBuilder& delayedCall(std::string n, void (T::*fn)()) {
     method(std::move(n), fn);
