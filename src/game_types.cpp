@@ -8,6 +8,7 @@
 #include "platform/physics/install.h"
 #include "platform/render/install.h"
 #include "platform/ui/install.h"
+#include "frontend/register.h"
 #include "levelplay/register.h"
 #include "toys/toy_components.h"
 
@@ -22,5 +23,6 @@ void setupGame(engine::Engine& engine) {
   engine::installFirstPerson(engine);
   engine::installAds(engine);
   levelplay::registerTypes(engine.types());
+  frontend::registerTypes(engine.types());
   toys::registerToys(engine.types());
 }

@@ -1,0 +1,11 @@
+#pragma once
+// The front end's component types: splash, menus, level pages and loading screens.
+
+#include "platform/core/type_info.h"
+
+namespace frontend {
+
+/// Registers every front-end component type.
+void registerTypes(engine::TypeRegistry& types);
+
+}  // namespace frontend
