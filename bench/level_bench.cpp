@@ -49,9 +49,10 @@ engine::GameObject& at(engine::Engine& e, const char* path) {
 }
 
 // The baseline: a frame of the same engine with every module installed and a scene of one
-// object loaded (the placeholder splash).
+// object.
 double emptyFrameMicros(engine::Engine& e) {
-  load(e, "splash", 0);
+  e.world().clearScene();
+  e.world().createObject("empty");
   frames(e, 60);
   constexpr int kTimed = 2000;
   const auto t0 = Clock::now();
