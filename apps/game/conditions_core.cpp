@@ -89,8 +89,7 @@ Check fieldCondition(Session& s, const Args& args) {
     return {false, "", a[1] + " cannot be compared (" + f->codec->typeName + ")"};
   // A vector or a colour is written as its numbers, one word each.
   const bool numbers = std::holds_alternative<engine::Numbers>(v);
-  if (!numbers && a.size() != 4)
-    return {false, "", "usage: field PATH TYPE.FIELD OP VALUE [~TOL]"};
+  if (!numbers && a.size() != 4) return {false, "", "usage: field PATH TYPE.FIELD OP VALUE [~TOL]"};
   std::string literal = a[3];
   for (std::size_t i = 4; i < a.size(); ++i) literal += " " + a[i];
   return compare(v, a[2], literal, tol);

@@ -16,9 +16,9 @@ struct KindName {
   const char* timeline;
 };
 constexpr KindName kKinds[] = {
-    {"quit", "quit"},     {"sound", "sound"},   {"vibration", "vibrate"},
-    {"orientation", "screen"}, {"ad", "ad"},    {"open", "open"},
-    {"audio", "audio"},   {"scene", "scene"},   {"pref", "pref"},
+    {"quit", "quit"},           {"sound", "sound"},   {"vibration", "vibrate"},
+    {"orientation", "screen"},  {"ad", "ad"},         {"open", "open"},
+    {"audio", "audio"},         {"scene", "scene"},   {"pref", "pref"},
     {"timescale", "timescale"}, {"cursor", "cursor"},
 };
 

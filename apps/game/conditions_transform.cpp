@@ -65,9 +65,8 @@ Check rotationCondition(Session& s, const Args& args) {
   Target t;
   std::string err;
   if (!readTarget(s, args, kUsage, t, err)) return {false, "", err};
-  const engine::Quat want = engine::quatFromEuler(
-      engine::Vec3(static_cast<float>(t.want[0]), static_cast<float>(t.want[1]),
-                   static_cast<float>(t.want[2])));
+  const engine::Quat want = engine::quatFromEuler(engine::Vec3(
+      static_cast<float>(t.want[0]), static_cast<float>(t.want[1]), static_cast<float>(t.want[2])));
   const engine::Quat is = t.object->transform().rotation();
   const glm::dquat d = glm::inverse(glm::dquat(want)) * glm::dquat(is);
   const double sine = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
@@ -80,21 +79,20 @@ Check rotationCondition(Session& s, const Args& args) {
 }  // namespace
 
 void addTransformConditions(Language& lang) {
-  lang.conditions["position"] = {
-      [](Session& s, const Args& a) {
-        return vectorCondition<worldPosition>(s, a, "position PATH X Y Z [~TOL]");
-      },
-      4, 5, "position PATH X Y Z [~TOL]"};
-  lang.conditions["localposition"] = {
-      [](Session& s, const Args& a) {
-        return vectorCondition<localPosition>(s, a, "localposition PATH X Y Z [~TOL]");
-      },
-      4, 5, "localposition PATH X Y Z [~TOL]"};
-  lang.conditions["scale"] = {
-      [](Session& s, const Args& a) {
-        return vectorCondition<localScale>(s, a, "scale PATH X Y Z [~TOL]");
-      },
-      4, 5, "scale PATH X Y Z [~TOL]"};
+  lang.conditions["position"] = {[](Session& s, const Args& a) {
+                                   return vectorCondition<worldPosition>(
+                                       s, a, "position PATH X Y Z [~TOL]");
+                                 },
+                                 4, 5, "position PATH X Y Z [~TOL]"};
+  lang.conditions["localposition"] = {[](Session& s, const Args& a) {
+                                        return vectorCondition<localPosition>(
+                                            s, a, "localposition PATH X Y Z [~TOL]");
+                                      },
+                                      4, 5, "localposition PATH X Y Z [~TOL]"};
+  lang.conditions["scale"] = {[](Session& s, const Args& a) {
+                                return vectorCondition<localScale>(s, a, "scale PATH X Y Z [~TOL]");
+                              },
+                              4, 5, "scale PATH X Y Z [~TOL]"};
   lang.conditions["rotation"] = {rotationCondition, 4, 5, "rotation PATH X Y Z [~TOL]"};
 }
 
