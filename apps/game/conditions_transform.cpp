@@ -71,7 +71,7 @@ Check rotationCondition(Session& s, const Args& args) {
   const glm::dquat d = glm::inverse(glm::dquat(want)) * glm::dquat(is);
   const double sine = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
   const double degrees = 2 * std::atan2(sine, std::fabs(d.w)) * 180 / 3.14159265358979323846;
-  const engine::Vec3 e = t.object->transform().eulerAngles();
+  const engine::Vec3 e = t.object->transform().eulerAngles() + engine::Vec3(0.0f);  // no "-0"
   return {degrees <= t.tol,
           fmt::format("({:g}, {:g}, {:g}), {:.4g} degrees away", e.x, e.y, e.z, degrees)};
 }
