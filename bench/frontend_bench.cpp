@@ -10,25 +10,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "game_types.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "shipped_engine.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60;
-
-std::unique_ptr<engine::Engine> makeEngine() {
-  engine::EngineConfig config;
-  config.contentDir = GAME_DEFAULT_CONTENT_DIR;
-  std::string error;
-  auto e = engine::Engine::create(config, error);
-  if (!e) throw std::runtime_error(error);
-  setupGame(*e);
-  if (!e->scenes().loadBuildList(error)) throw std::runtime_error(error);
-  return e;
-}
 
 void frames(engine::Engine& e, long n) {
   for (long i = 0; i < n; ++i) e.frame(kFrame);
@@ -37,7 +26,7 @@ void frames(engine::Engine& e, long n) {
 // The main menu in its loading phase, the back key held for one frame: the exit dialog holds
 // the time scale at 0 from then on.
 std::unique_ptr<engine::Engine> frozenMenu(long frozenFrames) {
-  auto e = makeEngine();
+  auto e = benchsupport::shippedEngine();
   std::vector<engine::LoadError> errors;
   if (!e->scenes().loadNow("main_scene", 4, errors)) throw std::runtime_error("main_scene refused");
   frames(*e, 30);
@@ -60,7 +49,7 @@ class RoutineLoader : public engine::Component {
 };
 
 std::unique_ptr<engine::Engine> frozenRoutines(long frozenFrames) {
-  auto e = makeEngine();
+  auto e = benchsupport::shippedEngine();
   e->world().createObject("loader").addComponent<RoutineLoader>();
   e->time().setTimeScale(0);
   frames(*e, frozenFrames);

@@ -16,9 +16,9 @@ struct ExpectCase {
 class Expectations : public testing::TestWithParam<ExpectCase> {};
 
 TEST_P(Expectations, HoldFailOrStopAsTheyShould) {
-  const testcommon::GameRun run = testcommon::runGame(
-      GetParam().script, {"--prefs", ":memory:", "--quiet", "--content",
-                          std::string(TEST_FIXTURE_DIR) + "/../content"});
+  const testcommon::GameRun run =
+      testcommon::runGame(GetParam().script, {"--prefs", ":memory:", "--quiet", "--content",
+                                              std::string(TEST_FIXTURE_DIR) + "/../content"});
   EXPECT_EQ(run.status, GetParam().status) << run.output;
   EXPECT_NE(run.output.find(GetParam().output), std::string::npos) << run.output;
 }
@@ -48,21 +48,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "load main_scene\nframes 1\n"
                    "expect field /Canvas/settings/steering Image.color < 0 0 1 1\n",
                    2, "only with == or !="},
-        ExpectCase{"VectorTwo", "load main_scene\nexpect field /Canvas/menu/play RectTransform.size == 220 80\n",
+        ExpectCase{"VectorTwo",
+                   "load main_scene\nexpect field /Canvas/menu/play RectTransform.size == 220 80\n",
                    0, "PASS"},
-        ExpectCase{"VectorThree", "load level\nexpect field /world/ground BoxCollider.size == 500 1 400\n",
-                   0, "PASS"},
-        ExpectCase{"ScalarTakesOneWord",
-                   "load main_scene\nexpect field /menucontroller lodingcntrl.loadingrot == true false\n",
-                   2, "usage: field"},
+        ExpectCase{"VectorThree",
+                   "load level\nexpect field /world/ground BoxCollider.size == 500 1 400\n", 0,
+                   "PASS"},
+        ExpectCase{
+            "ScalarTakesOneWord",
+            "load main_scene\nexpect field /menucontroller lodingcntrl.loadingrot == true false\n",
+            2, "usage: field"},
         // Transforms.
         ExpectCase{"RotationIsTheTurnNotTheAngles",
                    "load suvpage\nframes 1\ntap /Canvas/lvl2\n"
                    "expect rotation /SUV 0 90 0 ~0.001\nexpect rotation /SUV 0 -270 0 ~0.001\n"
                    "expect rotation /SUV 180 270 180 ~0.001\n",
                    0, "PASS"},
-        ExpectCase{"RotationOff", "load suvpage\nframes 1\ntap /Canvas/lvl2\nexpect rotation /SUV 0 80 0 ~1\n",
-                   1, "10 degrees away"},
+        ExpectCase{"RotationOff",
+                   "load suvpage\nframes 1\ntap /Canvas/lvl2\nexpect rotation /SUV 0 80 0 ~1\n", 1,
+                   "10 degrees away"},
         ExpectCase{"ScaleAndLocalPosition",
                    "load main_scene\nexpect scale /Canvas/menu 0 0 0\n"
                    "expect localposition /Canvas/menu 700 -1.525879e-05 0 ~1e-9\n"
@@ -77,9 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "load main_scene\nwait 3.6\ntap /Canvas/menu/rate\n"
                    "expect event open \"carparking\"\nexpect event open \"carparking\"\n",
                    1, "found 0 other open events"},
-        ExpectCase{"EventOfAnotherKind",
-                   "load main_scene\nwait 3.6\ntap /Canvas/menu/rate\nexpect event sound \"carparking\"\n",
-                   1, "other sound events"},
+        ExpectCase{
+            "EventOfAnotherKind",
+            "load main_scene\nwait 3.6\ntap /Canvas/menu/rate\nexpect event sound \"carparking\"\n",
+            1, "other sound events"},
         ExpectCase{"EventKindUnknown", "load main_scene\nexpect event noise \"\"\n", 2,
                    "unknown event kind noise"},
         // Quitting: the expectations right after still run, nothing else does.

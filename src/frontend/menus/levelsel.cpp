@@ -1,6 +1,5 @@
 #include "frontend/menus/levelsel.h"
 
-#include "frontend/levels/level_locks.h"
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
 #include "shared/link_settings.h"
@@ -10,14 +9,17 @@ namespace frontend {
 
 using engine::Engine;
 
+levelsel::levelsel()
+    : MenuController({.nextmovment = 3.5f,
+                      .menumovment = 0.001f,
+                      .btnlvl16th = 0.01f,
+                      .btnlvl8th1 = 0.01f,
+                      .backsettingbtn = 0.15f,
+                      .back1settingbtn1 = 0.01f,
+                      .playScale = 1}) {}
+
 void levelsel::start() {
-  gameescape = true;
-  thishurdal = true;
-  fixStoredLevel();
-  hideUnlockedLocks(obj12->locksimg);
-  camer1->setActive(true);
-  btnsteering->color = engine::Color(0, 0, 1, 1);
-  camera2->setActive(false);
+  startMenu();
 }
 
 void levelsel::update() {
@@ -28,36 +30,7 @@ void levelsel::update() {
     Engine::current().time().setTimeScale(0);
     gameescape = false;
   }
-  if (loadingrot) {
-    loadinitems->setActive(true);
-    menuitems->setActive(false);
-    secondlvl16->setActive(false);
-    firstlvl8->setActive(false);
-    spin(rotate1, rotate2);
-    startStep("nextmovment", 3.5f);
-  }
-}
-
-void levelsel::nextmovment() {
-  loadinitems->setActive(false);
-  camer1->setActive(false);
-  camera2->setActive(true);
-  loadingrot = false;
-  startStep("menumovment", 0.001f);
-}
-
-void levelsel::menumovmentStarts() {
-  loadinitems->setActive(false);
-}
-
-void levelsel::menumovment() {
-  if (!thishurdal) return;
-  menuitems->setActive(true);
-  setResponds(playbnis1, true);
-  setScale(playbnis1, 1);
-  menuitems->transform().setLocalPosition(engine::Vec3(0, kMenuY, 0));
-  setScale(*menuitems, 1);
-  thishurdal = false;
+  loadingPhase();
 }
 
 void levelsel::btnplay() {
@@ -68,97 +41,11 @@ void levelsel::btnplay() {
   Engine::current().scenes().load(scenes::kBuildMenu);
 }
 
-void levelsel::nextbtnis() {
-  backbtnis->setActive(false);
-  nextlvlsare->setActive(false);
-  level16camera->setActive(true);
-  level1camera->setActive(false);
-  firstlvl8->setActive(false);
-  startStep("btnlvl16th", 0.01f);
-}
-
-void levelsel::btnlvl16th() {
-  secondlvl16->setActive(true);
-  previoulvlare->setActive(true);
-}
-
-void levelsel::previousbtnis() {
-  previoulvlare->setActive(false);
-  gameescape = false;
-  camera2->setActive(false);
-  place(menuitems, Placement::Hidden);
-  secondlvl16->setActive(false);
-  level1camera->setActive(true);
-  startStep("btnlvl8th1", 0.01f);
-}
-
-void levelsel::btnlvl8th1() {
-  nextlvlsare->setActive(true);
-  firstlvl8->setActive(true);
-  backbtnis->setActive(true);
-}
-
 void levelsel::backbtnmainmenu() {
   gameescape = true;
-  previoulvlare->setActive(false);
-  nextlvlsare->setActive(false);
-  backbtnis->setActive(false);
-  camera2->setActive(true);
-  firstlvl8->setActive(false);
-  secondlvl16->setActive(false);
+  leaveLevelPages();
   place(menuitems, Placement::Hidden);
   startStep("menu1movment1is", 1.5f);
-}
-
-void levelsel::menu1movment1is() {
-  menuitems->setActive(true);
-  setScale(*menuitems, 1);
-  setResponds(playbnis1, true);
-  menuitems->transform().setLocalPosition(engine::Vec3(0, kMenuY, 0));
-  setScale(playbnis1, 1);
-}
-
-void levelsel::settingactive() {
-  gameescape = false;
-  settingpanalactive->setActive(true);
-}
-
-void levelsel::closeSettings(Placement placement, float delay) {
-  settingpanalactive->setActive(false);
-  previoulvlare->setActive(false);
-  nextlvlsare->setActive(false);
-  backbtnis->setActive(false);
-  camera2->setActive(true);
-  firstlvl8->setActive(false);
-  secondlvl16->setActive(false);
-  place(menuitems, placement);
-  setResponds(playbnis1, true);
-  setScale(playbnis1, 1);
-  startStep("menu1movment1is", delay);
-}
-
-void levelsel::backsettingbtn() {
-  closeSettings(Placement::Parked, 0.15f);
-}
-
-void levelsel::back1settingbtn1() {
-  closeSettings(Placement::Collapsed, 0.01f);
-}
-
-void levelsel::soundscntrl() {
-  if (soundis) {
-    soundbtnis->sprite = soundclose;
-    engine::audio().setPaused(true);
-    soundis = false;
-  } else {
-    soundbtnis->sprite = soundopn;
-    engine::audio().setPaused(false);
-    soundis = true;
-  }
-}
-
-void levelsel::yesbtn() {
-  Engine::current().device().quit();
 }
 
 void levelsel::nobtn() {
@@ -169,65 +56,14 @@ void levelsel::nobtn() {
   engine::audio().setPaused(false);
 }
 
-void levelsel::btnrate() {
-  weblinks::open(weblinks::kRate);
-}
-
 void levelsel::moregame() {
   weblinks::open(weblinks::kMoreGames);
 }
 
-void levelsel::mainone1212() {}
-
 void levelsel::describe(engine::TypeBuilder<levelsel>& t) {
-  t.name("levelsel")
-      .field("loadinitems", &levelsel::loadinitems)
-      .required()
-      .field("rotate1", &levelsel::rotate1)
-      .required()
-      .field("rotate2", &levelsel::rotate2)
-      .required()
-      .field("camer1", &levelsel::camer1)
-      .required()
-      .field("camera2", &levelsel::camera2)
-      .required()
-      .field("menuitems", &levelsel::menuitems)
-      .required()
-      .field("playbnis1", &levelsel::playbnis1)
-      .required()
-      .field("firstlvl8", &levelsel::firstlvl8)
-      .required()
-      .field("secondlvl16", &levelsel::secondlvl16)
-      .required()
-      .field("nextlvlsare", &levelsel::nextlvlsare)
-      .required()
-      .field("previoulvlare", &levelsel::previoulvlare)
-      .required()
-      .field("backbtnis", &levelsel::backbtnis)
-      .required()
-      .field("level1camera", &levelsel::level1camera)
-      .required()
-      .field("level16camera", &levelsel::level16camera)
-      .required()
-      .field("settingpanalactive", &levelsel::settingpanalactive)
-      .required()
-      .field("exitdialog", &levelsel::exitdialog)
-      .required()
-      .field("soundbtnis", &levelsel::soundbtnis)
-      .required()
-      .field("soundopn", &levelsel::soundopn)
-      .required()
-      .field("soundclose", &levelsel::soundclose)
-      .required()
-      .field("btnsteering", &levelsel::btnsteering)
-      .required()
-      .field("obj12", &levelsel::obj12)
-      .required()
-      .field("loadingrot", &levelsel::loadingrot)
-      .field("gameescape", &levelsel::gameescape)
-      .field("thishurdal", &levelsel::thishurdal)
-      .field("soundis", &levelsel::soundis)
-      .method("btnplay", &levelsel::btnplay)
+  t.name("levelsel");
+  describeAllFields(t);
+  t.method("btnplay", &levelsel::btnplay)
       .method("nextbtnis", &levelsel::nextbtnis)
       .method("previousbtnis", &levelsel::previousbtnis)
       .method("backbtnmainmenu", &levelsel::backbtnmainmenu)

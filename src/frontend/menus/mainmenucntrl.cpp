@@ -1,11 +1,12 @@
 #include "frontend/menus/mainmenucntrl.h"
 
-#include "frontend/menus/menu_screen.h"
 #include "shared/scene_ids.h"
 
 namespace frontend {
 
 using engine::Engine;
+
+mainmenucntrl::mainmenucntrl() : MenuController({.btnlvl16th = 0.5f}) {}
 
 void mainmenucntrl::start() {
   loadinitems->setActive(false);
@@ -23,43 +24,18 @@ void mainmenucntrl::nextmovment() {
   startStep("menumovment", 3.5f);
 }
 
-void mainmenucntrl::menumovmentStarts() {
-  loadinitems->setActive(false);
-}
-
 void mainmenucntrl::menumovment() {
   menuitems->setActive(true);
 }
 
 void mainmenucntrl::btnplay() {
   Engine::current().scenes().load(scenes::kMainScene);
-  previoulvlare->setActive(false);
-  camera2->setActive(false);
-  menuitems->setActive(false);
-  secondlvl16->setActive(false);
-  setScale(*menuitems, 0);
-  level1camera->setActive(true);
-  startStep("btnlvl8th", 1.0f);
+  // Then what the previous-page button does; it lasts until the load replaces the scene.
+  previousbtnis();
 }
 
 void mainmenucntrl::btnlvl8th() {
-  nextlvlsare->setActive(true);
-  firstlvl8->setActive(true);
-  backbtnis->setActive(true);
-}
-
-void mainmenucntrl::nextbtnis() {
-  backbtnis->setActive(false);
-  nextlvlsare->setActive(false);
-  level16camera->setActive(true);
-  level1camera->setActive(false);
-  firstlvl8->setActive(false);
-  startStep("btnlvl16th", 0.5f);
-}
-
-void mainmenucntrl::btnlvl16th() {
-  secondlvl16->setActive(true);
-  previoulvlare->setActive(true);
+  btnlvl8th1();  // next-page button, level page 1 and back button on
 }
 
 void mainmenucntrl::previousbtnis() {
@@ -73,12 +49,7 @@ void mainmenucntrl::previousbtnis() {
 }
 
 void mainmenucntrl::backbtnmainmenu() {
-  previoulvlare->setActive(false);
-  nextlvlsare->setActive(false);
-  backbtnis->setActive(false);
-  camera2->setActive(true);
-  firstlvl8->setActive(false);
-  secondlvl16->setActive(false);
+  leaveLevelPages();
   setScale(*menuitems, 1);
   level1camera->setActive(true);
   startStep("menumovment", 3.5f);

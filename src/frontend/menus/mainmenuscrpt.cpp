@@ -2,12 +2,18 @@
 
 #include "frontend/levels/level_locks.h"
 #include "platform/audio/audio.h"
-#include "shared/link_settings.h"
 #include "shared/scene_ids.h"
 
 namespace frontend {
 
 using engine::Engine;
+
+mainmenuscrpt::mainmenuscrpt()
+    : MenuController({.btnlvl16th = 0.001f,
+                      .btnlvl8th1 = 0.001f,
+                      .backsettingbtn = 0.15f,
+                      .back1settingbtn1 = 0.1f,
+                      .playScale = 0.7f}) {}
 
 void mainmenuscrpt::start() {
   fixStoredLevel();
@@ -19,22 +25,11 @@ void mainmenuscrpt::levelshow() {
   startStep("btnlvl8th1", 0.001f);
 }
 
-void mainmenuscrpt::btnlvl8th1() {
-  nextlvlsare->setActive(true);
-  firstlvl8->setActive(true);
-  backbtnis->setActive(true);
-}
-
 void mainmenuscrpt::nextbtnis() {
   backbtnis->setActive(false);
   nextlvlsare->setActive(false);
   firstlvl8->setActive(false);
-  startStep("btnlvl16th", 0.001f);
-}
-
-void mainmenuscrpt::btnlvl16th() {
-  secondlvl16->setActive(true);
-  previoulvlare->setActive(true);
+  startStep("btnlvl16th", timing_.btnlvl16th);
 }
 
 void mainmenuscrpt::previousbtnis() {
@@ -42,49 +37,15 @@ void mainmenuscrpt::previousbtnis() {
   camera2->setActive(false);
   place(menuitems, Placement::Hidden);
   secondlvl16->setActive(false);
-  startStep("btnlvl8th1", 0.001f);
+  startStep("btnlvl8th1", timing_.btnlvl8th1);
 }
 
 void mainmenuscrpt::backbtnmainmenu() {
   Engine::current().scenes().load(scenes::kBuildSplash);
 }
 
-void mainmenuscrpt::menu1movment1is() {
-  menuitems->setActive(true);
-  setScale(*menuitems, 1);
-  setResponds(playbnis1, true);
-  menuitems->transform().setLocalPosition(engine::Vec3(0, kMenuY, 0));
-  setScale(playbnis1, 0.7f);
-}
-
 void mainmenuscrpt::settingactive() {
   settingpanalactive->setActive(true);
-}
-
-void mainmenuscrpt::closeSettings(Placement placement, float delay) {
-  settingpanalactive->setActive(false);
-  previoulvlare->setActive(false);
-  nextlvlsare->setActive(false);
-  backbtnis->setActive(false);
-  camera2->setActive(true);
-  firstlvl8->setActive(false);
-  secondlvl16->setActive(false);
-  place(menuitems, placement);
-  setResponds(playbnis1, true);
-  setScale(playbnis1, 0.7f);
-  startStep("menu1movment1is", delay);
-}
-
-void mainmenuscrpt::backsettingbtn() {
-  closeSettings(Placement::Parked, 0.15f);
-}
-
-void mainmenuscrpt::back1settingbtn1() {
-  closeSettings(Placement::Collapsed, 0.1f);
-}
-
-void mainmenuscrpt::yesbtn() {
-  Engine::current().device().quit();
 }
 
 void mainmenuscrpt::nobtn() {
@@ -92,12 +53,6 @@ void mainmenuscrpt::nobtn() {
   Engine::current().time().setTimeScale(1);
   engine::audio().setPaused(false);
 }
-
-void mainmenuscrpt::btnrate() {
-  weblinks::open(weblinks::kRate);
-}
-
-void mainmenuscrpt::mainone1212() {}
 
 void mainmenuscrpt::describe(engine::TypeBuilder<mainmenuscrpt>& t) {
   t.name("mainmenuscrpt")

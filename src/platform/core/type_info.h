@@ -115,19 +115,21 @@ class TypeBuilder {
   /// Declares the registered base class (fields and methods are inherited).
   template <class B>
   TypeBuilder& base();
+  // Fields and methods may be members of a C++ base class of T that is not registered itself.
+
   /// A field that scenes may set and scripts may read and set.
-  template <class F>
-  TypeBuilder& field(std::string n, F T::*member) {
+  template <class F, class C>
+  requires std::is_base_of_v<C, T> TypeBuilder& field(std::string n, F C::*member) {
     return addField(std::move(n), member, true);
   }
   /// State that scripts may read and set but scenes may not.
-  template <class F>
-  TypeBuilder& state(std::string n, F T::*member) {
+  template <class F, class C>
+  requires std::is_base_of_v<C, T> TypeBuilder& state(std::string n, F C::*member) {
     return addField(std::move(n), member, false);
   }
   /// A method callable by name with no argument.
-  template <class R>
-  TypeBuilder& method(std::string n, R (T::*fn)()) {
+  template <class R, class C>
+  requires std::is_base_of_v<C, T> TypeBuilder& method(std::string n, R (C::*fn)()) {
     MethodInfo m;
     m.name = std::move(n);
     m.kind = MethodKind::NoArg;
@@ -136,8 +138,8 @@ class TypeBuilder {
     return *this;
   }
   /// A method callable by name with one int, float or string argument.
-  template <class R, class A>
-  TypeBuilder& method(std::string n, R (T::*fn)(A)) {
+  template <class R, class A, class C>
+  requires std::is_base_of_v<C, T> TypeBuilder& method(std::string n, R (C::*fn)(A)) {
     using Arg = std::remove_cvref_t<A>;
     MethodInfo m;
     m.name = std::move(n);
@@ -171,13 +173,21 @@ class TypeBuilder {
   /// A timed step that runs no routine: `afterWait` acts once the seconds have passed, and
   /// `atStart`, when given, at once on every start. Starting it every frame while the time
   /// scale is 0 costs no memory per frame.
-  TypeBuilder& timedStep(std::string n, void (T::*afterWait)(), void (T::*atStart)() = nullptr) {
+  template <class C>
+  requires std::is_base_of_v<C, T> TypeBuilder& timedStep(std::string n, void (C::*afterWait)()) {
     MethodInfo m;
     m.name = std::move(n);
     m.kind = MethodKind::TimedStep;
     m.afterWait = [afterWait](Component& c) { (static_cast<T&>(c).*afterWait)(); };
-    if (atStart) m.atStart = [atStart](Component& c) { (static_cast<T&>(c).*atStart)(); };
     info_.methods_.push_back(std::move(m));
+    return *this;
+  }
+  /// As above, with a part that acts at once on every start.
+  template <class C, class D>
+  requires std::is_base_of_v<C, T> && std::is_base_of_v<D, T> TypeBuilder& timedStep(
+      std::string n, void (C::*afterWait)(), void (D::*atStart)()) {
+    timedStep(std::move(n), afterWait);
+    info_.methods_.back().atStart = [atStart](Component& c) { (static_cast<T&>(c).*atStart)(); };
     return *this;
   }
   /// A no-argument method that may be called by name after a delay.
@@ -188,8 +198,8 @@ class TypeBuilder {
   }
 
  private:
-  template <class F>
-  TypeBuilder& addField(std::string n, F T::*member, bool settable) {
+  template <class F, class C>
+  TypeBuilder& addField(std::string n, F C::*member, bool settable) {
     FieldInfo f;
     f.name = std::move(n);
     f.codec = &codecFor<F>();
