@@ -72,6 +72,11 @@ def canvas(children):
                            "size": [1280, 720]}], children)
 
 
+def music():
+    """The menus' looping music, which starts as its scene does."""
+    return obj("music", [{"type": "AudioSource", "clip": "menu_music", "loop": True, "playOnAwake": True}])
+
+
 def scene(objects):
     return {"objects": objects}
 
@@ -224,7 +229,7 @@ def main_scene():
         obj("menucontroller", [menu_links(t, c, LODINGCNTRL_FIELDS)]),
         level_page_component(),
         menu_cameras(),
-        obj("music", [{"type": "AudioSource", "clip": "menu_music", "loop": True, "playOnAwake": True}]),
+        music(),
         canvas([
             place("loading_group"),
             hidden_menu([
@@ -255,17 +260,16 @@ def main_menu():
     # main-menu button left the audio paused; `main_menucontrol` on the same object turns it
     # back on at start and keeps "sound" with the sound button, and both close the exit dialog.
     t = "/menucontroller"
-    fields = [f for f in LODINGCNTRL_FIELDS]
     return scene([
         obj("menucontroller", [
-            menu_links(t, "levelsel", fields),
+            menu_links(t, "levelsel", LODINGCNTRL_FIELDS),
             {"type": "main_menucontrol", "ExitDialogue": "/Canvas/exitdialog",
              "loadingbar": "/Canvas/loadingbar", "Sound_Button": "/Canvas/menu/sound",
              "Sound_On": SOUND_ON, "Sound_Off": SOUND_OFF},
         ]),
         level_page_component(),
         menu_cameras(),
-        obj("music", [{"type": "AudioSource", "clip": "menu_music", "loop": True, "playOnAwake": True}]),
+        music(),
         canvas([
             place("loading_group"),
             hidden_menu([
@@ -340,7 +344,7 @@ def play_menu():
                                 "loadingbar": "/Canvas/loadingbar", "Sound_Button": "/Canvas/sound",
                                 "Sound_On": SOUND_ON, "Sound_Off": SOUND_OFF}]),
         camera("camera", 0),
-        obj("music", [{"type": "AudioSource", "clip": "menu_music", "loop": True, "playOnAwake": True}]),
+        music(),
         canvas([
             button("play", 640, 420, "Play", call(t, c, "Play", "main_scene")),
             button("exit", 640, 300, "Exit", call(t, c, "Exit")),
