@@ -10,28 +10,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include "game_types.h"
 #include "levelplay/controller/gamecntroler.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/packages/touchcontrols/touch_controls.h"
 #include "platform/ui/pointer_events.h"
+#include "shipped_engine.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60;
-
-std::unique_ptr<engine::Engine> makeEngine() {
-  engine::EngineConfig config;
-  config.contentDir = GAME_DEFAULT_CONTENT_DIR;
-  std::string error;
-  auto e = engine::Engine::create(config, error);
-  if (!e) throw std::runtime_error(error);
-  setupGame(*e);
-  if (!e->scenes().loadBuildList(error)) throw std::runtime_error(error);
-  return e;
-}
 
 void load(engine::Engine& e, const std::string& scene, int index) {
   std::vector<engine::LoadError> errors;
@@ -49,9 +38,10 @@ engine::GameObject& at(engine::Engine& e, const char* path) {
 }
 
 // The baseline: a frame of the same engine with every module installed and a scene of one
-// object loaded (the placeholder splash).
+// object.
 double emptyFrameMicros(engine::Engine& e) {
-  load(e, "splash", 0);
+  e.world().clearScene();
+  e.world().createObject("empty");
   frames(e, 60);
   constexpr int kTimed = 2000;
   const auto t0 = Clock::now();
@@ -71,7 +61,7 @@ void startLevel(engine::Engine& e, int level) {
 
 template <class Setup>
 void timeFrames(benchmark::State& state, Setup setup) {
-  auto e = makeEngine();
+  auto e = benchsupport::shippedEngine();
   const double emptyUs = emptyFrameMicros(*e);
   setup(*e);
   frames(*e, 120);

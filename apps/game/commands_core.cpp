@@ -106,6 +106,7 @@ Outcome untilCommand(Session& s, const ScriptLine& l) {
     if (!c.error.empty()) return Outcome::error(c.error);
     if (c.holds) {
       if (cond[0] == "log") s.markLog();
+      if (cond[0] == "event") s.markEvents();
       s.countExpectation();
       return Outcome::ok();
     }
@@ -120,7 +121,7 @@ Outcome untilCommand(Session& s, const ScriptLine& l) {
 
 Outcome expectCommand(Session& s, const ScriptLine& l) {
   const Words cond(l.words.begin() + 1, l.words.end());
-  if (cond[0] != "pref" && cond[0] != "log" && cond[0] != "nolog")
+  if (cond[0] != "pref" && cond[0] != "log" && cond[0] != "nolog" && cond[0] != "event")
     if (Outcome o = needScene(s); o.status) return o;
   Check c = s.evaluate(cond);
   if (!c.error.empty()) return Outcome::error(c.error);
@@ -128,6 +129,7 @@ Outcome expectCommand(Session& s, const ScriptLine& l) {
   for (const auto& w : cond) text += (text.empty() ? "" : " ") + w;
   if (!c.holds) return Outcome::unmet(fmt::format("expected {}, found {}", text, c.found));
   if (cond[0] == "log") s.markLog();
+  if (cond[0] == "event") s.markEvents();
   s.countExpectation();
   return Outcome::ok();
 }
@@ -202,14 +204,15 @@ Outcome printCommand(Session& s, const ScriptLine& l) {
   if (!o) return Outcome::error("no object at " + l.words[1]);
   const auto& t = o->transform();
   const auto p = t.position();
+  const auto lp = t.localPosition();
   const auto r = t.eulerAngles();
   const auto sc = t.localScale();
   fmt::print("{} tag={} layer={} active={} (self {})\n", o->path(), o->tag(), o->layer(),
              o->activeInHierarchy(), o->activeSelf());
   fmt::print(
-      "  position ({:g}, {:g}, {:g}) rotation ({:g}, {:g}, {:g}) scale ({:g}, {:g}, {:g})"
-      " children {}\n",
-      p.x, p.y, p.z, r.x, r.y, r.z, sc.x, sc.y, sc.z, t.childCount());
+      "  position ({:g}, {:g}, {:g}) localposition ({:g}, {:g}, {:g}) rotation ({:g}, {:g}, {:g})"
+      " scale ({:g}, {:g}, {:g}) children {}\n",
+      p.x, p.y, p.z, lp.x, lp.y, lp.z, r.x, r.y, r.z, sc.x, sc.y, sc.z, t.childCount());
   for (engine::Component* c : o->components()) {
     fmt::print("  {}{}\n", c->type().name(), c->enabled() ? "" : " (disabled)");
     for (const engine::FieldInfo* f : c->type().allFields())

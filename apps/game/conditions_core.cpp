@@ -13,19 +13,6 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-/// Splits a trailing "~TOL" off the arguments.
-bool takeTolerance(Args& args, double& tol, std::string& error) {
-  tol = 1e-4;
-  if (!args.empty() && !args.back().empty() && args.back()[0] == '~') {
-    if (!parseFloat(args.back().substr(1), tol) || tol < 0) {
-      error = "bad tolerance " + args.back();
-      return false;
-    }
-    args.pop_back();
-  }
-  return true;
-}
-
 Check compare(const engine::Value& actual, const std::string& opText, const std::string& literal,
               double tol) {
   engine::CompareOp op;
@@ -47,12 +34,30 @@ bool parseBool(const std::string& w, bool& out) {
 }
 
 Check prefCondition(Session& s, const Args& a) {
-  return compare(std::int64_t{s.engine().prefs().getInt(a[0])}, a[1], a[2], 0);
+  auto& prefs = s.engine().prefs();
+  if (a.size() == 2) {
+    if (a[1] != "absent") return {false, "", "usage: pref KEY OP N | pref KEY absent"};
+    if (!prefs.hasKey(a[0])) return {true, "absent"};
+    return {false, std::to_string(prefs.getInt(a[0]))};
+  }
+  if (!prefs.hasKey(a[0])) {
+    Check c = compare(std::int64_t{0}, a[1], a[2], 0);
+    if (c.error.empty()) c.found = "absent (reads 0)";
+    return c;
+  }
+  return compare(std::int64_t{prefs.getInt(a[0])}, a[1], a[2], 0);
 }
 
 Check sceneCondition(Session& s, const Args& a) {
-  const std::string& cur = s.engine().scenes().current();
-  return {cur == a[0], "\"" + cur + "\""};
+  const auto& scenes = s.engine().scenes();
+  const std::string& cur = scenes.current();
+  const std::string found = fmt::format("\"{}\" (#{})", cur, scenes.currentBuildIndex());
+  if (a[0].size() > 1 && a[0][0] == '#') {
+    int index = -1;
+    if (!parseInt(a[0].substr(1), index)) return {false, "", "scene #N takes a build index"};
+    return {scenes.currentBuildIndex() == index, found};
+  }
+  return {cur == a[0], found};
 }
 
 Check activeCondition(Session& s, const Args& a) {
@@ -75,31 +80,19 @@ Check fieldCondition(Session& s, const Args& args) {
   double tol;
   std::string err;
   if (!takeTolerance(a, tol, err)) return {false, "", err};
-  if (a.size() != 4) return {false, "", "usage: field PATH TYPE.FIELD OP VALUE [~TOL]"};
+  if (a.size() < 4) return {false, "", "usage: field PATH TYPE.FIELD OP VALUE [~TOL]"};
   engine::Component* c = nullptr;
   const engine::FieldInfo* f = nullptr;
   if (!s.field(a[0], a[1], c, f, err)) return {false, "", err};
   const engine::Value v = f->codec->toValue(f->address(*c));
   if (std::holds_alternative<std::monostate>(v))
-    return {false, "", a[1] + " is not a scalar field (" + f->codec->typeName + ")"};
-  return compare(v, a[2], a[3], tol);
-}
-
-Check positionCondition(Session& s, const Args& args) {
-  Args a = args;
-  double tol;
-  std::string err;
-  if (!takeTolerance(a, tol, err)) return {false, "", err};
-  if (a.size() != 4) return {false, "", "usage: position PATH X Y Z [~TOL]"};
-  double want[3];
-  for (int i = 0; i < 3; ++i)
-    if (!parseFloat(a[1 + i], want[i])) return {false, "", "position takes X Y Z"};
-  engine::GameObject* o = s.object(a[0]);
-  if (!o) return {false, "", "no object at " + a[0]};
-  const engine::Vec3 p = o->transform().position();
-  const bool holds = std::fabs(p.x - want[0]) <= tol && std::fabs(p.y - want[1]) <= tol &&
-                     std::fabs(p.z - want[2]) <= tol;
-  return {holds, fmt::format("({:g}, {:g}, {:g})", p.x, p.y, p.z)};
+    return {false, "", a[1] + " cannot be compared (" + f->codec->typeName + ")"};
+  // A vector or a colour is written as its numbers, one word each.
+  const bool numbers = std::holds_alternative<engine::Numbers>(v);
+  if (!numbers && a.size() != 4) return {false, "", "usage: field PATH TYPE.FIELD OP VALUE [~TOL]"};
+  std::string literal = a[3];
+  for (std::size_t i = 4; i < a.size(); ++i) literal += " " + a[i];
+  return compare(v, a[2], literal, tol);
 }
 
 Check timescaleCondition(Session& s, const Args& args) {
@@ -132,16 +125,17 @@ Check childrenCondition(Session& s, const Args& a) {
 }  // namespace
 
 void addCoreConditions(Language& lang) {
-  lang.conditions["pref"] = {prefCondition, 3, 3, "pref KEY OP N"};
-  lang.conditions["scene"] = {sceneCondition, 1, 1, "scene NAME"};
+  lang.conditions["pref"] = {prefCondition, 2, 3, "pref KEY OP N | pref KEY absent"};
+  lang.conditions["scene"] = {sceneCondition, 1, 1, "scene NAME | scene #N"};
   lang.conditions["active"] = {activeCondition, 2, 2, "active PATH true|false"};
   lang.conditions["exists"] = {existsCondition, 2, 2, "exists PATH true|false"};
-  lang.conditions["field"] = {fieldCondition, 4, 5, "field PATH TYPE.FIELD OP VALUE [~TOL]"};
-  lang.conditions["position"] = {positionCondition, 4, 5, "position PATH X Y Z [~TOL]"};
+  lang.conditions["field"] = {fieldCondition, 4, 8, "field PATH TYPE.FIELD OP VALUE [~TOL]"};
   lang.conditions["timescale"] = {timescaleCondition, 2, 3, "timescale OP V [~TOL]"};
   lang.conditions["log"] = {logCondition, 1, 1, "log \"S\""};
   lang.conditions["nolog"] = {nologCondition, 1, 1, "nolog \"S\""};
   lang.conditions["children"] = {childrenCondition, 3, 3, "children PATH OP N"};
+  addTransformConditions(lang);
+  addEventConditions(lang);
 }
 
 }  // namespace play

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <string>
+#include <vector>
 
 namespace play {
 
@@ -16,6 +17,19 @@ inline bool parseInt(const std::string& s, int& out) {
 inline bool parseFloat(const std::string& s, double& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
+}
+
+/// Splits a trailing "~TOL" off a condition's words; 1e-4 when there is none.
+inline bool takeTolerance(std::vector<std::string>& words, double& tol, std::string& error) {
+  tol = 1e-4;
+  if (!words.empty() && !words.back().empty() && words.back()[0] == '~') {
+    if (!parseFloat(words.back().substr(1), tol) || tol < 0) {
+      error = "bad tolerance " + words.back();
+      return false;
+    }
+    words.pop_back();
+  }
+  return true;
 }
 
 }  // namespace play

@@ -26,7 +26,8 @@ bool parseScript(const std::string& file, const std::string& text, std::vector<S
         continue;
       }
       // "#" opens a comment, except "#N" at the start of a word: a build index.
-      const bool buildIndex = !inWord && i + 1 < raw.size() && raw[i + 1] >= '0' && raw[i + 1] <= '9';
+      const bool buildIndex =
+          !inWord && i + 1 < raw.size() && raw[i + 1] >= '0' && raw[i + 1] <= '9';
       if (ch == '#' && !buildIndex && !inWord) break;
       if (ch == '"') {
         quoted = true;

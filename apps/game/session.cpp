@@ -11,6 +11,8 @@ Session::Session(engine::Engine& engine, const Language& language, SessionOption
   engine_.timeline().setListener([this](const engine::TimelineEvent& e) {
     if (e.kind == "log" || e.kind == "warning" || e.kind == "error")
       logSinceMark_.push_back(e.text);
+    else
+      eventsSinceMark_.push_back(e);
     if (options_.quiet) return;
     fmt::print("[{:>6} {:>9.3f}s] {:<9} {}\n", engine_.time().frameCount(),
                engine_.time().realtimeSinceStartup(), e.kind, e.text);
@@ -110,6 +112,9 @@ int Session::run(const std::vector<ScriptLine>& lines) {
     }
   }
   for (const ScriptLine& l : lines) {
+    // Once the game has quit, only the expectations right after still run: they check how
+    // it quit.
+    if (quit() && l.words[0] != "expect") break;
     const Outcome out = language_.commands.at(l.words[0]).run(*this, l);
     if (out.status != 0) {
       fmt::print(stderr, "{}: {}\n", l.where(), out.message);
@@ -117,7 +122,6 @@ int Session::run(const std::vector<ScriptLine>& lines) {
                  l.line, frames_);
       return out.status;
     }
-    if (quit()) break;
   }
   const std::string file = lines.empty() ? "script" : lines.front().file;
   fmt::print("PASS {}: {} expectations met, {} frames, {:.2f} s of play\n", file, expectations_,

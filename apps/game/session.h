@@ -96,6 +96,10 @@ class Session {
   const std::vector<std::string>& logSinceMark() const { return logSinceMark_; }
   /// Forgets the log lines seen so far (a log expectation was met).
   void markLog() { logSinceMark_.clear(); }
+  /// Timeline events other than log lines since the last met event expectation.
+  const std::vector<engine::TimelineEvent>& eventsSinceMark() const { return eventsSinceMark_; }
+  /// Forgets the events seen so far (an event expectation was met).
+  void markEvents() { eventsSinceMark_.clear(); }
   /// Counts a met expectation.
   void countExpectation() { ++expectations_; }
   /// Prints a line unless quiet.
@@ -108,12 +112,17 @@ class Session {
   long frames_ = 0;
   int expectations_ = 0;
   std::vector<std::string> logSinceMark_;
+  std::vector<engine::TimelineEvent> eventsSinceMark_;
 };
 
 /// Adds the engine-level commands.
 void addCoreLanguage(Language& language);
 /// Adds the engine-level expectations.
 void addCoreConditions(Language& language);
+/// Adds the expectations on transforms (scale, local position, rotation).
+void addTransformConditions(Language& language);
+/// Adds the expectation on timeline events.
+void addEventConditions(Language& language);
 /// Adds the commands of the engine modules (input, UI, ads, ...).
 void addGameLanguage(Language& language);
 /// Adds the commands whose engine parts are not built yet; each answers "not available yet".

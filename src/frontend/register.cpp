@@ -1,9 +1,27 @@
 #include "frontend/register.h"
 
+#include "frontend/levels/levelSelectionis.h"
+#include "frontend/levels/lvl.h"
+#include "frontend/menus/levelsel.h"
+#include "frontend/menus/lodingcntrl.h"
+#include "frontend/menus/mainmenucntrl.h"
+#include "frontend/menus/mainmenuscrpt.h"
+#include "frontend/screens/loadingcontroler.h"
+#include "frontend/screens/main_menucontrol.h"
+#include "frontend/screens/splashloded.h"
+
 namespace frontend {
 
-void registerTypes(engine::TypeRegistry& /*types*/) {
-  // No components yet.
+void registerTypes(engine::TypeRegistry& types) {
+  types.add<levelSelectionis>();
+  types.add<lvl>();
+  types.add<lodingcntrl>();
+  types.add<levelsel>();
+  types.add<mainmenuscrpt>();
+  types.add<mainmenucntrl>();
+  types.add<splashloded>();
+  types.add<main_menucontrol>();
+  types.add<loadingcontroler>();
 }
 
 }  // namespace frontend

@@ -1,5 +1,5 @@
 #pragma once
-// The front end's component types (splash, menus, level page, showrooms, ad manager).
+// The front end's component types: splash, menus, level pages and loading screens.
 
 #include "platform/core/type_info.h"
 

@@ -15,7 +15,7 @@ template <>
 struct FieldTraits<Color> {
   static std::string name() { return "color"; }
   static bool fromJson(Color& v, const nlohmann::json& j, RefResolver&, std::string& e);
-  static Value toValue(const Color&) { return {}; }
+  static Value toValue(const Color& v) { return Numbers{{v.x, v.y, v.z, v.w}, 4}; }
   static std::string toText(const Color& v);
 };
 

@@ -78,7 +78,7 @@ template <>
 struct FieldTraits<Vec3> {
   static std::string name() { return "vector3"; }
   static bool fromJson(Vec3& v, const nlohmann::json& j, RefResolver&, std::string& e);
-  static Value toValue(const Vec3&) { return {}; }
+  static Value toValue(const Vec3& v) { return Numbers{{v.x, v.y, v.z, 0}, 3}; }
   static std::string toText(const Vec3& v);
 };
 
@@ -86,7 +86,7 @@ template <>
 struct FieldTraits<Vec2> {
   static std::string name() { return "vector2"; }
   static bool fromJson(Vec2& v, const nlohmann::json& j, RefResolver&, std::string& e);
-  static Value toValue(const Vec2&) { return {}; }
+  static Value toValue(const Vec2& v) { return Numbers{{v.x, v.y, 0, 0}, 2}; }
   static std::string toText(const Vec2& v);
 };
 

@@ -32,10 +32,56 @@ void Scheduler::suspend(RoutineHandle h, WaitKind kind, double amount,
 }
 
 void Scheduler::drop(Entry& e) {
+  if (!live(e)) return;
   if (Component* c = engine_.world().get(e.owner))
     if (c->routineCount_ > 0) --c->routineCount_;
   if (e.handle) e.handle.destroy();
   e.handle = {};
+  e.starts = 0;
+}
+
+void Scheduler::addStep(Component& c, const MethodInfo& m, float seconds) {
+  const Time& t = engine_.time();
+  const double now = t.time();
+  const double amount = std::max(0.0f, seconds);
+  // A wait longer than the slack cannot end before time moves on, so every start made while
+  // the clock stands (a loading phase under time scale 0 starts one a frame) ends in one frame.
+  const bool needsTime = amount > Time::slack(amount);
+  constexpr int kLookBack = 32;  // the shared entry is among the newest ones
+  int looked = 0;
+  for (auto it = waiting_.rbegin(); it != waiting_.rend() && looked < kLookBack; ++it, ++looked) {
+    Entry& e = *it;
+    if (e.step == &m && e.starts > 0 && e.owner == c.id() && e.start == now && e.amount == amount &&
+        (needsTime || e.frame == t.frameCount())) {
+      ++e.starts;
+      return;
+    }
+  }
+  Entry e{{}, c.id(), WaitKind::Seconds, now, amount, t.frameCount(), {}};
+  e.step = &m;
+  e.starts = 1;
+  waiting_.push_back(std::move(e));
+  ++c.routineCount_;
+}
+
+void Scheduler::runSteps(Entry& e) {
+  // Each start acts in turn. The entry stays counted on its owner until the last one has
+  // acted, so that one which ends the owner, or stops its routines, ends the rest.
+  while (e.starts > 0) {
+    Component* owner = engine_.world().get(e.owner);
+    if (!owner || !owner->gameObject().activeInHierarchy()) break;
+    owner->gameObject().world().guarded(*owner, [&] { e.step->afterWait(*owner); });
+    if (!live(e)) return;  // dropped while it acted
+    if (e.starts == 1) break;
+    --e.starts;
+  }
+  drop(e);
+}
+
+std::size_t Scheduler::waitingStarts() const {
+  std::size_t n = 0;
+  for (const Entry& e : waiting_) n += e.handle ? 1 : e.starts;
+  return n;
 }
 
 bool Scheduler::resumeOne(Entry& e) {
@@ -61,7 +107,7 @@ void Scheduler::resumeFrame() {
   scratch_.swap(waiting_);
   for (std::size_t i = 0; i < scratch_.size(); ++i) {
     Entry& e = scratch_[i];
-    if (!e.handle) continue;
+    if (!live(e)) continue;
     bool due = false;
     if (e.frame < frame) {
       switch (e.kind) {
@@ -92,11 +138,14 @@ void Scheduler::resumeFrame() {
         }
       }
     }
-    if (due) {
+    if (due && e.step) {
+      runSteps(e);
+    } else if (due) {
       resumeOne(e);
     } else {
       waiting_.push_back(std::move(e));
       e.handle = {};
+      e.starts = 0;
     }
   }
   scratch_.clear();
@@ -123,12 +172,13 @@ void Scheduler::resumeFixedStep() {
   scratch_.clear();
   scratch_.swap(waiting_);
   for (Entry& e : scratch_) {
-    if (!e.handle) continue;
+    if (!live(e)) continue;
     if (e.kind == WaitKind::FixedStep) {
       resumeOne(e);
     } else {
       waiting_.push_back(std::move(e));
       e.handle = {};
+      e.starts = 0;
     }
   }
   scratch_.clear();
@@ -136,11 +186,11 @@ void Scheduler::resumeFixedStep() {
 
 void Scheduler::endRoutinesOf(Component& c) {
   for (Entry& e : waiting_)
-    if (e.handle && e.owner == c.id()) drop(e);
-  std::erase_if(waiting_, [](const Entry& e) { return !e.handle; });
+    if (e.owner == c.id()) drop(e);
+  std::erase_if(waiting_, [](const Entry& e) { return !live(e); });
   // Also those held in a pass that is under way.
   for (Entry& e : scratch_)
-    if (e.handle && e.owner == c.id()) drop(e);
+    if (e.owner == c.id()) drop(e);
   c.routineCount_ = 0;
 }
 

@@ -72,8 +72,14 @@ class Scheduler {
   void endAll();
   /// Calls `method` on the component after `delay` scaled seconds.
   void addDelayed(ComponentId c, const MethodInfo* method, float delay);
-  /// Number of routines waiting.
+  /// Starts a timed step that runs no routine (`m.afterWait`): it acts once `seconds` of scaled
+  /// time have passed. Starts of the same step on the same component at the same moment, whose
+  /// waits therefore end in the same frame, share one entry that counts them.
+  void addStep(Component& c, const MethodInfo& m, float seconds);
+  /// Number of waiting entries: routines, and timed steps with their shared starts.
   std::size_t waitingCount() const { return waiting_.size(); }
+  /// Number of starts waiting: every routine, and every start a shared step entry stands for.
+  std::size_t waitingStarts() const;
 
  private:
   struct Entry {
@@ -84,7 +90,11 @@ class Scheduler {
     double amount;
     std::uint64_t frame;
     std::function<bool()> until;
+    const MethodInfo* step = nullptr;  // a timed step without a routine
+    std::uint32_t starts = 0;          // how many starts of `step` this entry stands for
   };
+  static bool live(const Entry& e) { return e.handle || e.starts > 0; }
+  void runSteps(Entry& e);
   struct Delayed {
     ComponentId component;
     const MethodInfo* method;

@@ -68,14 +68,25 @@ CallStatus callMethod(Component& c, const MethodInfo& m, const CallArg& arg) {
     return CallStatus::Failed;
   }
   CallStatus status = CallStatus::Ok;
-  c.gameObject().world().guarded(c, [&] {
-    try {
-      m.invoke(c, arg);
-    } catch (...) {
-      status = CallStatus::Failed;
-      throw;
-    }
-  });
+  World& world = c.gameObject().world();
+  const ComponentId id = c.id();
+  const bool actsNow = m.afterWait ? static_cast<bool>(m.atStart) : static_cast<bool>(m.invoke);
+  if (actsNow)
+    world.guarded(c, [&] {
+      try {
+        if (m.afterWait)
+          m.atStart(c);
+        else
+          m.invoke(c, arg);
+      } catch (...) {
+        status = CallStatus::Failed;
+        throw;
+      }
+    });
+  // A step without a routine waits in the scheduler, unless its start part ended its owner.
+  if (m.afterWait && status == CallStatus::Ok)
+    if (Component* owner = world.get(id); owner && owner->gameObject().activeInHierarchy())
+      Engine::current().scheduler().addStep(*owner, m, std::get<float>(arg));
   return status;
 }
 

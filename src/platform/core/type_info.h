@@ -48,6 +48,11 @@ struct MethodInfo {
   MethodKind kind = MethodKind::NoArg;
   bool delayedCall = false;  // registered for delayed calls by name
   std::function<void(Component&, const CallArg&)> invoke;
+  /// A timed step without a routine: what it does once its wait is over; starts of it at the
+  /// same moment share one waiting entry (see Scheduler::addStep).
+  std::function<void(Component&)> afterWait;
+  /// Such a step's part that acts at once when it is started; may be empty.
+  std::function<void(Component&)> atStart;
 };
 
 class TypeInfo {
@@ -110,19 +115,21 @@ class TypeBuilder {
   /// Declares the registered base class (fields and methods are inherited).
   template <class B>
   TypeBuilder& base();
+  // Fields and methods may be members of a C++ base class of T that is not registered itself.
+
   /// A field that scenes may set and scripts may read and set.
-  template <class F>
-  TypeBuilder& field(std::string n, F T::*member) {
+  template <class F, class C>
+  requires std::is_base_of_v<C, T> TypeBuilder& field(std::string n, F C::*member) {
     return addField(std::move(n), member, true);
   }
   /// State that scripts may read and set but scenes may not.
-  template <class F>
-  TypeBuilder& state(std::string n, F T::*member) {
+  template <class F, class C>
+  requires std::is_base_of_v<C, T> TypeBuilder& state(std::string n, F C::*member) {
     return addField(std::move(n), member, false);
   }
   /// A method callable by name with no argument.
-  template <class R>
-  TypeBuilder& method(std::string n, R (T::*fn)()) {
+  template <class R, class C>
+  requires std::is_base_of_v<C, T> TypeBuilder& method(std::string n, R (C::*fn)()) {
     MethodInfo m;
     m.name = std::move(n);
     m.kind = MethodKind::NoArg;
@@ -131,8 +138,8 @@ class TypeBuilder {
     return *this;
   }
   /// A method callable by name with one int, float or string argument.
-  template <class R, class A>
-  TypeBuilder& method(std::string n, R (T::*fn)(A)) {
+  template <class R, class A, class C>
+  requires std::is_base_of_v<C, T> TypeBuilder& method(std::string n, R (C::*fn)(A)) {
     using Arg = std::remove_cvref_t<A>;
     MethodInfo m;
     m.name = std::move(n);
@@ -163,6 +170,26 @@ class TypeBuilder {
   }
   /// A timed step: a routine started by name with one number of seconds.
   TypeBuilder& timedStep(std::string n, Routine (T::*fn)(float));
+  /// A timed step that runs no routine: `afterWait` acts once the seconds have passed, and
+  /// `atStart`, when given, at once on every start. Starting it every frame while the time
+  /// scale is 0 costs no memory per frame.
+  template <class C>
+  requires std::is_base_of_v<C, T> TypeBuilder& timedStep(std::string n, void (C::*afterWait)()) {
+    MethodInfo m;
+    m.name = std::move(n);
+    m.kind = MethodKind::TimedStep;
+    m.afterWait = [afterWait](Component& c) { (static_cast<T&>(c).*afterWait)(); };
+    info_.methods_.push_back(std::move(m));
+    return *this;
+  }
+  /// As above, with a part that acts at once on every start.
+  template <class C, class D>
+  requires std::is_base_of_v<C, T> && std::is_base_of_v<D, T> TypeBuilder& timedStep(
+      std::string n, void (C::*afterWait)(), void (D::*atStart)()) {
+    timedStep(std::move(n), afterWait);
+    info_.methods_.back().atStart = [atStart](Component& c) { (static_cast<T&>(c).*atStart)(); };
+    return *this;
+  }
   /// A no-argument method that may be called by name after a delay.
   TypeBuilder& delayedCall(std::string n, void (T::*fn)()) {
     method(std::move(n), fn);
@@ -171,8 +198,8 @@ class TypeBuilder {
   }
 
  private:
-  template <class F>
-  TypeBuilder& addField(std::string n, F T::*member, bool settable) {
+  template <class F, class C>
+  TypeBuilder& addField(std::string n, F C::*member, bool settable) {
     FieldInfo f;
     f.name = std::move(n);
     f.codec = &codecFor<F>();

@@ -1,5 +1,6 @@
 #include "platform/core/value.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -71,6 +72,23 @@ bool parseDouble(const std::string& s, double& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// Up to four numbers separated by blanks.
+bool parseNumbers(const std::string& text, Numbers& out) {
+  out = {};
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == ' ') {
+      ++i;
+      continue;
+    }
+    const std::size_t end = std::min(text.find(' ', i), text.size());
+    if (out.count == 4 || !parseDouble(text.substr(i, end - i), out.v[out.count])) return false;
+    ++out.count;
+    i = end;
+  }
+  return out.count > 0;
+}
+
 }  // namespace
 
 bool compareValues(const Value& actual, CompareOp op, const std::string& literal, double tolerance,
@@ -94,6 +112,20 @@ bool compareValues(const Value& actual, CompareOp op, const std::string& literal
     return applyNumeric(a, op, expected, tolerance);
   }
   if (const std::string* s = std::get_if<std::string>(&actual)) return applyOp(*s, op, literal);
+  if (const Numbers* n = std::get_if<Numbers>(&actual)) {
+    if (op != CompareOp::Eq && op != CompareOp::Ne) {
+      error = "vectors and colours compare only with == or !=";
+      return false;
+    }
+    Numbers want;
+    if (!parseNumbers(literal, want) || want.count != n->count) {
+      error = fmt::format("expected {} numbers, got \"{}\"", n->count, literal);
+      return false;
+    }
+    bool same = true;
+    for (int i = 0; i < n->count; ++i) same = same && std::fabs(n->v[i] - want.v[i]) <= tolerance;
+    return op == CompareOp::Eq ? same : !same;
+  }
   error = "the field has no scalar value";
   return false;
 }
@@ -105,6 +137,11 @@ std::string valueToString(const Value& v) {
     std::string operator()(std::int64_t i) const { return std::to_string(i); }
     std::string operator()(double d) const { return fmt::format("{:g}", d); }
     std::string operator()(const std::string& s) const { return "\"" + s + "\""; }
+    std::string operator()(const Numbers& n) const {
+      std::string s = "(";
+      for (int i = 0; i < n.count; ++i) s += fmt::format("{}{:g}", i ? ", " : "", n.v[i]);
+      return s + ")";
+    }
   };
   return std::visit(Visitor{}, v);
 }

@@ -51,7 +51,7 @@ template <>
 struct FieldTraits<PositiveVec3> {
   static std::string name() { return "positive vector3"; }
   static bool fromJson(PositiveVec3& v, const nlohmann::json& j, RefResolver&, std::string& e);
-  static Value toValue(const PositiveVec3&) { return {}; }
+  static Value toValue(const PositiveVec3& v) { return FieldTraits<Vec3>::toValue(v.value); }
   static std::string toText(const PositiveVec3& v);
 };
 

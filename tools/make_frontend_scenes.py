@@ -1,0 +1,387 @@
+#!/usr/bin/env python3
+"""Writes the front end's scenes and templates under content/: the splash, the showroom
+placeholder, the main menu with its level pages ("main_scene"), the loading screen
+("loadingscene"), the menu a level returns to ("MainMenu"), a scene for each menu that no
+other scene carries, and the build list. The written JSON is committed: playing the game
+never needs this script.
+
+    python3 tools/make_frontend_scenes.py
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import content_json  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SCENES = os.path.join(ROOT, "content", "scenes")
+TEMPLATES = os.path.join(ROOT, "content", "templates")
+
+MENU_Y = -1.525879e-05  # the menu panel's local y in every placement
+SOUND_ON, SOUND_OFF = "sound_on", "sound_off"
+
+BUILD = ["splash", "showroom", "level", "level", "main_scene", "loadingscene", "MainMenu",
+         "levelpage", "simplemenu", "playmenu", "suvpage"]
+
+
+# ---- small builders ----
+
+def obj(name, comps=None, children=None, active=None, pos=None, scale=None, keep=None):
+    o = {"name": name}
+    if active is not None:
+        o["active"] = active
+    if pos is not None:
+        o["position"] = list(pos)
+    if scale is not None:
+        o["scale"] = [scale, scale, scale]
+    if comps:
+        o["components"] = comps
+    if children:
+        o["children"] = children
+    return o
+
+
+def rect(x, y, w, h):
+    return {"type": "RectTransform", "anchor": [0, 0], "anchoredPosition": [x, y], "size": [w, h]}
+
+
+def call(target, component, method, arg=None):
+    b = {"target": target, "component": component, "method": method}
+    if arg is not None:
+        b["arg"] = arg
+    return b
+
+
+def button(name, x, y, label, *calls, sprite="button", active=None, children=None, w=220, h=80):
+    comps = [rect(x, y, w, h), {"type": "Image", "sprite": sprite}, {"type": "Text", "text": label},
+             {"type": "Button", "onClick": list(calls)}]
+    return obj(name, comps, children=children, active=active)
+
+
+def label(name, x, y, text, active=None):
+    return obj(name, [rect(x, y, 600, 80), {"type": "Text", "text": text}], active=active)
+
+
+def camera(name, depth, active=True):
+    return obj(name, [{"type": "Camera", "depth": depth}], active=active)
+
+
+def canvas(children):
+    return obj("Canvas", [{"type": "RectTransform", "anchor": [0, 0], "pivot": [0, 0],
+                           "size": [1280, 720]}], children)
+
+
+def music():
+    """The menus' looping music, which starts as its scene does."""
+    return obj("music", [{"type": "AudioSource", "clip": "menu_music", "loop": True, "playOnAwake": True}])
+
+
+def scene(objects):
+    return {"objects": objects}
+
+
+def place(template, **over):
+    o = {"template": template}
+    o.update(over)
+    return o
+
+
+# ---- templates ----
+
+def loading_group():
+    """The loading group: a two-ring spinner and its caption."""
+    ring = lambda n, size: obj(n, [rect(640, 380, size, size), {"type": "Image", "sprite": "ring"}])
+    return {"object": obj("loading", [{"type": "Image", "sprite": "loading_back"}], [
+        ring("ring1", 200), ring("ring2", 140), label("caption", 640, 200, "Loading")])}
+
+
+def level_pages():
+    """Two pages of eight level buttons, each passing its number to the level page's
+    `levelSelectionis` on /obj12, each with its lock icon."""
+    def level_button(n):
+        row, col = divmod((n - 1) % 8, 4)
+        lock = obj("lock", [rect(0, 0, 60, 60), {"type": "Image", "sprite": "lock"}])
+        return button(f"level{n:02d}", 280 + col * 240, 460 - row * 200, str(n),
+                      call("/obj12", "levelSelectionis", "OpenLevel", n), children=[lock],
+                      w=180, h=160)
+    return {"object": obj("levelpages", children=[
+        obj("page1", active=False, children=[level_button(n) for n in range(1, 9)]),
+        obj("page2", active=False, children=[level_button(n) for n in range(9, 17)]),
+    ])}
+
+
+LEVEL_BUTTON = "/Canvas/levelpages/page{}/level{:02d}"
+
+
+def level_page_component():
+    """`levelSelectionis` on /obj12: its pending screen is the loading group; it hides both
+    level pages by scaling their parent to zero."""
+    levels = [None] + [LEVEL_BUTTON.format(1 if n <= 8 else 2, n) for n in range(1, 17)]
+    locks = [LEVEL_BUTTON.format(1 if n <= 8 else 2, n) + "/lock" for n in range(1, 17)]
+    return obj("obj12", [{
+        "type": "levelSelectionis",
+        "rotate1": "/Canvas/loading/ring1", "rotate2": "/Canvas/loading/ring2",
+        "loadinitems": "/Canvas/loading", "firstlvl8": "/Canvas/levelpages", "obj": "/obj12",
+        "backbtnis": "/Canvas/back", "levels": levels, "locksimg": locks}])
+
+
+def exit_dialog(yes, no):
+    return obj("exitdialog", [{"type": "Image", "sprite": "dialog"}], [
+        label("title", 640, 480, "Quit the game?"),
+        button("yes", 500, 300, "Yes", *yes),
+        button("no", 780, 300, "No", *no),
+    ], active=False)
+
+
+def page_buttons(target, component):
+    return [
+        button("next", 1180, 360, ">", call(target, component, "nextbtnis"), active=False, w=100),
+        button("previous", 100, 360, "<", call(target, component, "previousbtnis"), active=False,
+               w=100),
+        button("back", 100, 640, "Back", call(target, component, "backbtnmainmenu"), active=False),
+    ]
+
+
+def menu_cameras(loading=True, pages=True):
+    cams = [camera("menucamera", 0)]
+    if loading:
+        cams.append(camera("loadingcamera", 3, active=False))
+    if pages:
+        cams += [camera("page1camera", 1, active=False), camera("page2camera", 2, active=False)]
+    return obj("cameras", children=cams)
+
+
+def menu_links(target, component, fields):
+    """Every field of a menu controller that names one of the shared objects below."""
+    common = {
+        "loadinitems": "/Canvas/loading", "rotate1": "/Canvas/loading/ring1",
+        "rotate2": "/Canvas/loading/ring2", "camer1": "/cameras/loadingcamera",
+        "camera2": "/cameras/menucamera", "menuitems": "/Canvas/menu",
+        "playbnis1": "/Canvas/menu/play", "firstlvl8": "/Canvas/levelpages/page1",
+        "secondlvl16": "/Canvas/levelpages/page2", "nextlvlsare": "/Canvas/next",
+        "previoulvlare": "/Canvas/previous", "backbtnis": "/Canvas/back",
+        "level1camera": "/cameras/page1camera", "level16camera": "/cameras/page2camera",
+        "settingpanalactive": "/Canvas/settings", "exitdialog": "/Canvas/exitdialog",
+        "soundbtnis": "/Canvas/menu/sound", "soundopn": SOUND_ON, "soundclose": SOUND_OFF,
+        "btnsteering": "/Canvas/settings/steering", "obj12": "/obj12",
+    }
+    c = {"type": component}
+    for f in fields:
+        c[f] = common[f]
+    return c
+
+
+def hidden_menu(children):
+    """The menu panel as a scene starts it: hidden (off, scale 0, x 700)."""
+    return obj("menu", [rect(640, 360, 800, 600), {"type": "Image", "sprite": "panel"}], children,
+               active=False, pos=(700, MENU_Y, 0), scale=0)
+
+
+def sound_button(*calls):
+    return button("sound", 1180, 640, "Sound", *calls, sprite=SOUND_ON, w=100)
+
+
+def settings_panel(target, component, extra=()):
+    return obj("settings", [rect(640, 360, 700, 500), {"type": "Image", "sprite": "panel"}], [
+        obj("steering", [rect(640, 460, 200, 100), {"type": "Image", "sprite": "steering"}]),
+        button("back", 460, 200, "Back", call(target, component, "backsettingbtn")),
+        button("close", 820, 200, "Close", call(target, component, "back1settingbtn1")),
+        *extra,
+    ], active=False)
+
+
+# ---- scenes ----
+
+def splash():
+    return scene([
+        obj("splash", [{"type": "splashloded", "rotate1": "/Canvas/loading/ring1",
+                        "rotate2": "/Canvas/loading/ring2", "camer1": "/loadingcamera",
+                        "loadinitems": "/Canvas/loading"}]),
+        camera("loadingcamera", 0, active=False),
+        canvas([place("loading_group", active=False)]),
+    ])
+
+
+def showroom():
+    # Until the showroom exists: its select and back buttons are there but lead nowhere yet.
+    return scene([
+        obj("placeholder", [{"type": "Text", "text": "Showroom (not built yet)"}]),
+        camera("camera", 0),
+        canvas([
+            button("select", 1100, 100, "Select"),
+            button("back", 100, 640, "Back"),
+        ]),
+    ])
+
+
+LODINGCNTRL_FIELDS = [
+    "loadinitems", "rotate1", "rotate2", "camer1", "camera2", "menuitems", "playbnis1",
+    "firstlvl8", "secondlvl16", "nextlvlsare", "previoulvlare", "backbtnis", "level1camera",
+    "level16camera", "settingpanalactive", "exitdialog", "soundbtnis", "soundopn", "soundclose",
+    "btnsteering", "obj12"]
+
+
+def main_scene():
+    t, c = "/menucontroller", "lodingcntrl"
+    return scene([
+        obj("menucontroller", [menu_links(t, c, LODINGCNTRL_FIELDS)]),
+        level_page_component(),
+        menu_cameras(),
+        music(),
+        canvas([
+            place("loading_group"),
+            hidden_menu([
+                button("play", 640, 420, "Play", call(t, c, "btnplay")),
+                button("settings", 640, 300, "Settings", call(t, c, "settingactive")),
+                button("rate", 500, 180, "Rate us", call(t, c, "btnrate")),
+                button("facebook", 780, 180, "Follow us", call(t, c, "btnfacebookpg")),
+                sound_button(call(t, c, "soundscntrl")),
+            ]),
+            place("level_pages"),
+            *page_buttons(t, c),
+            settings_panel(t, c, [button("about", 640, 320, "About", call(t, c, "mainone1212"))]),
+            exit_dialog([call(t, c, "yesbtn")], [call(t, c, "nobtn")]),
+        ]),
+    ])
+
+
+def loadingscene():
+    return scene([
+        obj("loading", [{"type": "loadingcontroler"}]),
+        camera("camera", 0),
+        canvas([label("caption", 640, 360, "Loading")]),
+    ])
+
+
+def main_menu():
+    # The menu a level returns to: `levelsel`, whose Play leads on to the showroom. The level's
+    # main-menu button left the audio paused; `main_menucontrol` on the same object turns it
+    # back on at start and keeps "sound" with the sound button, and both close the exit dialog.
+    t = "/menucontroller"
+    return scene([
+        obj("menucontroller", [
+            menu_links(t, "levelsel", LODINGCNTRL_FIELDS),
+            {"type": "main_menucontrol", "ExitDialogue": "/Canvas/exitdialog",
+             "loadingbar": "/Canvas/loadingbar", "Sound_Button": "/Canvas/menu/sound",
+             "Sound_On": SOUND_ON, "Sound_Off": SOUND_OFF},
+        ]),
+        level_page_component(),
+        menu_cameras(),
+        music(),
+        canvas([
+            place("loading_group"),
+            hidden_menu([
+                button("play", 640, 420, "Play", call(t, "levelsel", "btnplay")),
+                button("settings", 640, 300, "Settings", call(t, "levelsel", "settingactive")),
+                button("rate", 500, 180, "Rate us", call(t, "levelsel", "btnrate")),
+                button("moregames", 780, 180, "More games", call(t, "levelsel", "moregame")),
+                sound_button(call(t, "levelsel", "soundscntrl"), call(t, "main_menucontrol", "Sound_")),
+            ]),
+            place("level_pages"),
+            *page_buttons(t, "levelsel"),
+            settings_panel(t, "levelsel",
+                           [button("about", 640, 320, "About", call(t, "levelsel", "mainone1212"))]),
+            obj("loadingbar", [rect(640, 60, 800, 30), {"type": "Image", "sprite": "bar"}], active=False),
+            exit_dialog([call(t, "levelsel", "yesbtn")],
+                        [call(t, "levelsel", "nobtn"), call(t, "main_menucontrol", "No")]),
+        ]),
+    ])
+
+
+def level_page():
+    # `mainmenuscrpt`: level page 1 at once; the menu panel appears behind the settings panel.
+    t, c = "/levelscreen", "mainmenuscrpt"
+    fields = ["camera2", "menuitems", "playbnis1", "firstlvl8", "secondlvl16", "nextlvlsare",
+              "previoulvlare", "backbtnis", "settingpanalactive", "exitdialog", "obj12"]
+    return scene([
+        obj("levelscreen", [menu_links(t, c, fields)]),
+        level_page_component(),
+        menu_cameras(loading=False, pages=False),
+        canvas([
+            place("loading_group", active=False),
+            hidden_menu([button("play", 640, 420, "Play", call(t, c, "levelshow"))]),
+            place("level_pages"),
+            *page_buttons(t, c),
+            button("settingsbtn", 1180, 640, "Settings", call(t, c, "settingactive"), w=100),
+            settings_panel(t, c, [
+                button("rate", 640, 320, "Rate us", call(t, c, "btnrate")),
+                button("about", 640, 420, "About", call(t, c, "mainone1212")),
+            ]),
+            exit_dialog([call(t, c, "yesbtn")], [call(t, c, "nobtn")]),
+        ]),
+    ])
+
+
+def simple_menu():
+    # `mainmenucntrl`: Play loads "main_scene"; the Levels button opens level page 1 the way
+    # the previous-page button does; the pages' level buttons start levels.
+    t, c = "/menucontroller", "mainmenucntrl"
+    fields = ["loadinitems", "camer1", "camera2", "menuitems", "firstlvl8", "secondlvl16",
+              "nextlvlsare", "previoulvlare", "backbtnis", "level1camera", "level16camera"]
+    return scene([
+        obj("menucontroller", [menu_links(t, c, fields)]),
+        level_page_component(),
+        menu_cameras(),
+        canvas([
+            place("loading_group"),
+            obj("menu", [rect(640, 360, 800, 600), {"type": "Image", "sprite": "panel"}], [
+                button("play", 640, 420, "Play", call(t, c, "btnplay")),
+                button("levels", 640, 300, "Levels", call(t, c, "previousbtnis")),
+            ], active=False, pos=(0, MENU_Y, 0)),
+            place("level_pages"),
+            *page_buttons(t, c),
+        ]),
+    ])
+
+
+def play_menu():
+    # `main_menucontrol` on its own: Play loads "main_scene" behind the loading bar.
+    t, c = "/menucontroller", "main_menucontrol"
+    return scene([
+        obj("menucontroller", [{"type": c, "ExitDialogue": "/Canvas/exitdialog",
+                                "loadingbar": "/Canvas/loadingbar", "Sound_Button": "/Canvas/sound",
+                                "Sound_On": SOUND_ON, "Sound_Off": SOUND_OFF}]),
+        camera("camera", 0),
+        music(),
+        canvas([
+            button("play", 640, 420, "Play", call(t, c, "Play", "main_scene")),
+            button("exit", 640, 300, "Exit", call(t, c, "Exit")),
+            button("rate", 500, 180, "Rate us", call(t, c, "RateUs")),
+            button("privacy", 780, 180, "Privacy", call(t, c, "MoreGames")),
+            sound_button(call(t, c, "Sound_")),
+            obj("loadingbar", [rect(640, 60, 800, 30), {"type": "Image", "sprite": "bar"}], active=False),
+            exit_dialog([call(t, c, "Yes")], [call(t, c, "No")]),
+        ]),
+    ])
+
+
+def suv_page():
+    # `lvl`: eight buttons that put the SUV at their level's place and load the showroom.
+    t, c = "/pagecontroller", "lvl"
+    return scene([
+        obj("pagecontroller", [{"type": c}]),
+        obj("SUV", [{"type": "Renderer", "material": "suv"}]),
+        camera("camera", 0),
+        canvas([button(f"lvl{n}", 280 + ((n - 1) % 4) * 240, 460 - ((n - 1) // 4) * 200, str(n),
+                       call(t, c, f"lvl{n}"), w=180, h=160) for n in range(1, 9)]),
+    ])
+
+
+def main():
+    templates = {"loading_group": loading_group(), "level_pages": level_pages()}
+    for name, value in templates.items():
+        content_json.write(os.path.join(TEMPLATES, name + ".json"), value)
+    scenes = {"splash": splash(), "showroom": showroom(), "main_scene": main_scene(),
+              "loadingscene": loadingscene(), "MainMenu": main_menu(), "levelpage": level_page(),
+              "simplemenu": simple_menu(), "playmenu": play_menu(), "suvpage": suv_page()}
+    for name, value in scenes.items():
+        content_json.write(os.path.join(SCENES, name + ".json"), value)
+    content_json.write(os.path.join(SCENES, "build.json"), {"scenes": BUILD})
+    old = os.path.join(SCENES, "menu.json")
+    if os.path.exists(old):
+        os.remove(old)
+
+
+if __name__ == "__main__":
+    main()
