@@ -63,13 +63,14 @@ class Engine {
   Device& device() { return device_; }
   const EngineConfig& config() const { return config_; }
 
-  /// Adds a module (physics, tweens, UI, ...) whose hooks run in the frame.
+  /// Adds a module (physics, tweens, UI, ...): its hooks join the frame phases it names.
   template <class M>
   M& addModule(std::unique_ptr<M> m) {
     M& ref = *m;
     world_->addModule(m.get());
     moduleIndex_[std::type_index(typeid(M))] = m.get();
     modules_.push_back(std::move(m));
+    ref.joinFrame(hooks_);
     return ref;
   }
   /// The module of type M, or null when not added.
@@ -105,6 +106,7 @@ class Engine {
   std::unique_ptr<World> world_;
   std::unique_ptr<SceneManager> scenes_;
   std::vector<std::unique_ptr<Module>> modules_;
+  FrameHooks hooks_;
   std::unordered_map<std::type_index, Module*> moduleIndex_;
   std::unordered_map<std::type_index, std::any> classFields_;
 };

@@ -11,34 +11,10 @@
 #include "platform/core/component.h"
 #include "platform/core/fwd.h"
 #include "platform/core/handle.h"
+#include "platform/core/module.h"
 #include "platform/core/object.h"
 
 namespace engine {
-
-/// Engine systems (physics, tweens, UI, ...) that hook into the frame and object life.
-class Module {
- public:
-  virtual ~Module() = default;
-  /// Phase 2: this frame's input.
-  virtual void sampleInput() {}
-  /// Phase 4, each physics step after the components' steps: world step and contacts.
-  virtual void physicsStep(float /*dt*/) {}
-  /// Phase 7: tweens advance by the scaled delta.
-  virtual void advanceTweens(float /*dt*/) {}
-  /// Phase 9: rendering, before the control pass.
-  virtual void render() {}
-  /// Phase 9: before and after the components' control pass.
-  virtual void beginControlPass() {}
-  virtual void endControlPass() {}
-  /// An object left the active hierarchy (deactivated or about to be destroyed).
-  virtual void objectDeactivated(GameObject& /*obj*/) {}
-  /// An object entered the active hierarchy.
-  virtual void objectActivated(GameObject& /*obj*/) {}
-  /// A component is about to be destroyed.
-  virtual void componentDestroyed(Component& /*c*/) {}
-  /// Phase 10, after destroys and any scene replacement.
-  virtual void endFrame() {}
-};
 
 class World {
  public:
@@ -104,7 +80,7 @@ class World {
   template <class Fn>
   void guarded(Component& c, Fn&& fn);
 
-  /// Hooks of the modules, in the order they were added.
+  /// Tells `m` of object life from now on (its frame hooks live in the engine).
   void addModule(Module* m) { modules_.push_back(m); }
   const std::vector<Module*>& modules() const { return modules_; }
 

@@ -43,7 +43,9 @@ class Input : public Module {
   /// keys); false for an unknown name.
   bool setAxis(std::string_view name, float value);
 
-  void sampleInput() override;
+  /// Phase 2: this frame's keys and axes.
+  void sampleInput();
+  void joinFrame(FrameHooks& frame) override;
 
  private:
   enum Axis { kHorizontal, kVertical, kMouseX, kMouseY, kScroll, kAxisCount };

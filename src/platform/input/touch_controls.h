@@ -31,7 +31,9 @@ class TouchControls : public Module {
   /// Sets a named axis from the next frame on.
   void setAxis(std::string_view name, float value);
 
-  void sampleInput() override;
+  /// Phase 2: this frame's buttons and axes.
+  void sampleInput();
+  void joinFrame(FrameHooks& frame) override;
 
  private:
   struct Hash {

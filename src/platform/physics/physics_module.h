@@ -34,7 +34,10 @@ class PhysicsModule : public Module {
   /// The world behind the components (physics internals only).
   PhysicsWorld& impl() { return *world_; }
 
-  void physicsStep(float dt) override;
+  /// Steps the world by `dt` and delivers its contacts.
+  void physicsStep(float dt);
+  /// Steps in every physics step, after the components' steps.
+  void joinFrame(FrameHooks& frame) override;
   void componentDestroyed(Component& c) override;
 
  private:

@@ -30,8 +30,10 @@ class TweenModule : public Module {
   /// Tweens of one object waiting or running.
   std::size_t countOf(const GameObject& obj) const;
 
-  /// Phase 7: starts the tweens whose delay is over, moves the running ones, calls back.
-  void advanceTweens(float dt) override;
+  /// Starts the tweens whose delay is over, moves the running ones by `dt`, calls back.
+  void advanceTweens(float dt);
+  /// Advances in phase 7 by the scaled delta.
+  void joinFrame(FrameHooks& frame) override;
 
  private:
   using Tween = TweenState;
