@@ -1,6 +1,7 @@
 #pragma once
 // The type registry: component types with their scene fields and methods callable by name.
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,6 +49,7 @@ struct MethodInfo {
   MethodKind kind = MethodKind::NoArg;
   bool delayedCall = false;  // registered for delayed calls by name
   std::function<void(Component&, const CallArg&)> invoke;
+  std::any member;  // the registered member function pointer, for typed lookups
 };
 
 class TypeInfo {
@@ -61,7 +63,15 @@ class TypeInfo {
   /// Field by name, searching base types too; null when absent.
   const FieldInfo* field(std::string_view name) const;
   /// Method by name, searching base types too; null when absent.
-  const MethodInfo* method(std::string_view name) const;
+  [[nodiscard]] const MethodInfo* method(std::string_view name) const;
+  /// The method registered for a member function, searching base types too; null when absent.
+  template <class F>
+  [[nodiscard]] const MethodInfo* methodFor(F member) const {
+    for (const TypeInfo* t = this; t; t = t->base_)
+      for (const MethodInfo& m : t->methods_)
+        if (const F* known = std::any_cast<F>(&m.member); known && *known == member) return &m;
+    return nullptr;
+  }
   /// This type's own fields in registration order.
   const std::vector<FieldInfo>& fields() const { return fields_; }
   /// Every field including those of base types, base first.
@@ -127,6 +137,7 @@ class TypeBuilder {
     m.name = std::move(n);
     m.kind = MethodKind::NoArg;
     m.invoke = [fn](Component& c, const CallArg&) { (static_cast<T&>(c).*fn)(); };
+    m.member = fn;
     info_.methods_.push_back(std::move(m));
     return *this;
   }
@@ -153,6 +164,7 @@ class TypeBuilder {
         (static_cast<T&>(c).*fn)(std::get<std::string>(a));
       };
     }
+    m.member = fn;
     info_.methods_.push_back(std::move(m));
     return *this;
   }
@@ -211,6 +223,19 @@ class TypeRegistry {
   std::unordered_map<std::string, const TypeInfo*> byName_;
   std::unordered_map<std::type_index, const TypeInfo*> byType_;
 };
+
+template <class T>
+CallStatus Component::startStep(Routine (T::*step)(float), float seconds,
+                                std::source_location where) {
+  static_assert(std::is_base_of_v<Component, T>);
+  return startTyped(type_->methodFor(step), seconds, where);
+}
+
+template <class T, class R>
+CallStatus Component::invoke(R (T::*method)(), float delay, std::source_location where) {
+  static_assert(std::is_base_of_v<Component, T>);
+  return invokeTyped(type_->methodFor(method), delay, where);
+}
 
 namespace detail {
 template <class T>
