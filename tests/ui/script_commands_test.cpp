@@ -45,6 +45,25 @@ TEST(ScriptCommandsTest, TapsClicksAndPointersOnUnusableElementsFail) {
   }
 }
 
+TEST(ScriptCommandsTest, CallReadsItsArgumentInTheKindTheMethodTakes) {
+  const Case cases[] = {
+      {"call /Canvas/tally Tally.add 3\nexpect text /Canvas/label \"count 3\"", 0, "PASS"},
+      {"call /Canvas/tally Tally.add 2.5", 2, "add takes a whole number argument"},
+      {"call /Canvas/tally Tally.add", 2, "add takes a whole number argument"},
+      {"call /Canvas/tally Tally.scale 2\nexpect text /Canvas/label \"scale 2\"", 0, "PASS"},
+      {"call /Canvas/tally Tally.scale x", 2, "scale takes a number argument"},
+      // A number word is a text too.
+      {"call /Canvas/tally Tally.say 42\nexpect text /Canvas/label \"42\"", 0, "PASS"},
+      {"call /Canvas/tally Tally.say", 2, "say takes a text argument"},
+      {"call /Canvas/tally Tally.shout hi", 2, "Tally has no method shout"},
+  };
+  for (const Case& c : cases) {
+    const GameRun run = playScript(std::string("load ui_panel\nframes 1\n") + c.line + "\n");
+    EXPECT_EQ(run.status, c.status) << c.line << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << c.line << "\n" << run.output;
+  }
+}
+
 TEST(ScriptCommandsTest, ARefusedTapCallsNothing) {
   const GameRun run = playScript(
       "load ui_panel\nframes 1\nset /Canvas/plus Button.interactable false\ntap /Canvas/plus\n");
