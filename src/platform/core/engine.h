@@ -35,7 +35,8 @@ struct EngineConfig {
 class Engine {
  public:
   /// Builds an engine; on failure returns null and says why (bad settings, unusable prefs).
-  static std::unique_ptr<Engine> create(const EngineConfig& config, std::string& error);
+  [[nodiscard]] static std::unique_ptr<Engine> create(const EngineConfig& config,
+                                                      std::string& error);
   /// An engine with no content and an in-memory preference store (tests).
   Engine();
   ~Engine();
@@ -75,7 +76,7 @@ class Engine {
   }
   /// The module of type M, or null when not added.
   template <class M>
-  M* module() const {
+  [[nodiscard]] M* module() const {
     auto it = moduleIndex_.find(std::type_index(typeid(M)));
     return it == moduleIndex_.end() ? nullptr : static_cast<M*>(it->second);
   }

@@ -59,9 +59,9 @@ class TypeInfo {
   /// The base type this one derives from, or null.
   const TypeInfo* base() const { return base_; }
   /// True when this type is `other` or derives from it.
-  bool isA(const TypeInfo& other) const;
+  [[nodiscard]] bool isA(const TypeInfo& other) const;
   /// Field by name, searching base types too; null when absent.
-  const FieldInfo* field(std::string_view name) const;
+  [[nodiscard]] const FieldInfo* field(std::string_view name) const;
   /// Method by name, searching base types too; null when absent.
   [[nodiscard]] const MethodInfo* method(std::string_view name) const;
   /// The method registered for a member function, searching base types too; null when absent.
@@ -75,9 +75,9 @@ class TypeInfo {
   /// This type's own fields in registration order.
   const std::vector<FieldInfo>& fields() const { return fields_; }
   /// Every field including those of base types, base first.
-  std::vector<const FieldInfo*> allFields() const;
+  [[nodiscard]] std::vector<const FieldInfo*> allFields() const;
   /// Creates a component with its constructor defaults.
-  std::unique_ptr<Component> create() const { return factory_(); }
+  [[nodiscard]] std::unique_ptr<Component> create() const { return factory_(); }
   /// Callback phases the C++ class overrides.
   std::uint32_t phases() const { return phases_; }
   /// False for abstract bases that scenes cannot place.
@@ -203,15 +203,15 @@ class TypeRegistry {
   template <class T>
   const TypeInfo& add();
   /// Type by registered name, or null.
-  const TypeInfo* find(std::string_view name) const;
+  [[nodiscard]] const TypeInfo* find(std::string_view name) const;
   /// Type of a C++ class, or null when not registered.
   template <class T>
-  const TypeInfo* find() const {
+  [[nodiscard]] const TypeInfo* find() const {
     auto it = byType_.find(std::type_index(typeid(T)));
     return it == byType_.end() ? nullptr : it->second;
   }
   /// Type of a C++ class by type index, or null.
-  const TypeInfo* find(std::type_index cls) const {
+  [[nodiscard]] const TypeInfo* find(std::type_index cls) const {
     auto it = byType_.find(cls);
     return it == byType_.end() ? nullptr : it->second;
   }

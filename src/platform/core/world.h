@@ -28,13 +28,13 @@ class World {
   /// Creates an object for the loader: its components wake when `wake` is called on its root.
   GameObject& createLoading(std::string name, GameObject* parent, bool activeSelf);
   /// The object with this id, or null when destroyed.
-  GameObject* get(ObjectId id) const {
+  [[nodiscard]] GameObject* get(ObjectId id) const {
     if (id.index >= objects_.size()) return nullptr;
     const ObjectSlot& s = objects_[id.index];
     return s.generation == id.generation ? s.object.get() : nullptr;
   }
   /// The component with this id, or null when destroyed.
-  Component* get(ComponentId id) const {
+  [[nodiscard]] Component* get(ComponentId id) const {
     if (id.index >= components_.size()) return nullptr;
     const ComponentSlot& s = components_[id.index];
     return s.generation == id.generation ? s.component.get() : nullptr;
@@ -51,17 +51,17 @@ class World {
   void destroyImmediate(GameObject& obj);
 
   /// First active object with this name, in scene order.
-  GameObject* find(std::string_view name) const;
+  [[nodiscard]] GameObject* find(std::string_view name) const;
   /// First active object with this tag, in scene order.
-  GameObject* findWithTag(std::string_view tag) const;
+  [[nodiscard]] GameObject* findWithTag(std::string_view tag) const;
   /// Every active object with this tag, in scene order.
-  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  [[nodiscard]] std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
   /// Object by path from the scene root ("/Canvas/HUD/pausebtn"); finds inactive ones too.
-  GameObject* findPath(std::string_view path) const;
+  [[nodiscard]] GameObject* findPath(std::string_view path) const;
   /// Root objects in scene order.
-  std::vector<GameObject*> roots() const;
+  [[nodiscard]] std::vector<GameObject*> roots() const;
   /// Number of live objects.
-  std::size_t objectCount() const { return liveObjects_; }
+  [[nodiscard]] std::size_t objectCount() const { return liveObjects_; }
 
   /// Wakes the components of a freshly built tree (awake, then on-enable where active).
   void wake(GameObject& root);

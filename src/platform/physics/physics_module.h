@@ -18,8 +18,9 @@ class PhysicsModule : public Module {
   ~PhysicsModule() override;
 
   /// Nearest collider along a ray within `maxDistance`, among the layers in `layerMask`.
-  bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
-               unsigned layerMask = ~0u, TriggerQuery triggers = TriggerQuery::Ignore);
+  [[nodiscard]] bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
+                             unsigned layerMask = ~0u,
+                             TriggerQuery triggers = TriggerQuery::Ignore);
   /// World gravity in metres per second squared.
   Vec3 gravity() const;
   /// Sets the world gravity.

@@ -75,6 +75,6 @@ class AdsModule : public Module {
 /// The ad module of the current engine; throws std::logic_error when it was never installed.
 AdsModule& adsModule();
 /// The ad module of the current engine, or null (no engine or not installed).
-AdsModule* findAdsModule();
+[[nodiscard]] AdsModule* findAdsModule();
 
 }  // namespace engine

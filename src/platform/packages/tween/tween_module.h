@@ -28,7 +28,7 @@ class TweenModule : public Module {
   /// Tweens waiting for their delay or running.
   std::size_t size() const { return tweens_.size() - doneCount_; }
   /// Tweens of one object waiting or running.
-  std::size_t countOf(const GameObject& obj) const;
+  [[nodiscard]] std::size_t countOf(const GameObject& obj) const;
 
   /// Starts the tweens whose delay is over, moves the running ones by `dt`, calls back.
   void advanceTweens(float dt);
