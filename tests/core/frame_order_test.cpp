@@ -74,6 +74,15 @@ class FrameOrder : public ::testing::Test {
     if (!active) o.setActive(false);
     return o.addComponent<Probe>();
   }
+  // Runs frame 1, has A wait for the end of the next physics step, and traces frame 2 alone.
+  void traceFrameAfterAStepWait() {
+    Probe& a = probe("A");
+    Waiter& w = a.gameObject().addComponent<Waiter>();
+    e_.frame(0.02f);
+    w.fixedStep();
+    trace().clear();
+    e_.frame(0.02f);
+  }
   Engine e_;
 };
 
@@ -91,24 +100,14 @@ TEST_F(FrameOrder, PhasesRunInContractOrder) {
 
 TEST_F(FrameOrder, RoutineWaitingForThePhysicsStepResumesAfterTheWorldStep) {
   e_.addModule(std::make_unique<TraceModule>());
-  Probe& a = probe("A");
-  Waiter& w = a.gameObject().addComponent<Waiter>();
-  e_.frame(0.02f);
-  w.fixedStep();
-  trace().clear();
-  e_.frame(0.02f);
+  traceFrameAfterAStepWait();
   EXPECT_EQ(trace(), (Trace{"A.fixed@2", "world.step@2", "A.afterStep@2", "A.update@2",
                             "world.tweens@2", "A.late@2", "world.render@2", "world.endFrame@2"}));
 }
 
 TEST_F(FrameOrder, ModulePhasesRunBetweenTheComponentPhases) {
   e_.addModule(std::make_unique<EveryPhaseModule>());
-  Probe& a = probe("A");
-  Waiter& w = a.gameObject().addComponent<Waiter>();
-  e_.frame(0.02f);
-  w.fixedStep();
-  trace().clear();
-  e_.frame(0.02f);
+  traceFrameAfterAStepWait();
   EXPECT_EQ(trace(), (Trace{"m.begin@2", "m.input@2", "A.fixed@2", "m.step@2", "A.afterStep@2",
                             "m.stepEnd@2", "A.update@2", "m.update@2", "m.animate@2", "A.late@2",
                             "m.late@2", "m.render@2", "m.passBegin@2", "m.passEnd@2", "m.end@2"}));

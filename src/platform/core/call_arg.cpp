@@ -19,39 +19,31 @@ WrittenArg WrittenArg::fromJson(const nlohmann::json* value) {
 
 bool callArgFor(const MethodInfo& method, const WrittenArg& written, CallArg& out,
                 std::string& err) {
-  const std::string& name = method.name;
+  const auto take = [&](const auto& value, const char* what) {
+    if (!value) {
+      err = method.name + " takes " + what + " " + written.label;
+      return false;
+    }
+    out = *value;
+    return true;
+  };
   switch (method.kind) {
     case MethodKind::NoArg:
       if (written.present) {
-        err = name + " takes no argument";
+        err = method.name + " takes no argument";
         return false;
       }
       out = std::monostate{};
       return true;
     case MethodKind::IntArg:
-      if (!written.whole) {
-        err = name + " takes a whole number " + written.label;
-        return false;
-      }
-      out = *written.whole;
-      return true;
+      return take(written.whole, "a whole number");
     case MethodKind::FloatArg:
     case MethodKind::TimedStep:
-      if (!written.number) {
-        err = name + " takes a number " + written.label;
-        return false;
-      }
-      out = *written.number;
-      return true;
+      return take(written.number, "a number");
     case MethodKind::StringArg:
-      if (!written.text) {
-        err = name + " takes a text " + written.label;
-        return false;
-      }
-      out = *written.text;
-      return true;
+      return take(written.text, "a text");
   }
-  err = name + ": unknown kind of method";
+  err = method.name + ": unknown kind of method";
   return false;
 }
 
