@@ -5,6 +5,7 @@
 // the one list of which module goes first within a phase). The frame loop only runs the
 // hooks of each phase, so a new system adds a module and its place, never a hook of its own.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -50,10 +51,6 @@ class FrameHooks {
   void add(FramePhase phase, ModuleOrder order, std::function<void()> fn);
   /// Runs the hooks of one phase.
   void run(FramePhase phase);
-  /// Number of hooks in one phase.
-  [[nodiscard]] std::size_t count(FramePhase phase) const {
-    return lists_[static_cast<std::size_t>(phase)].size();
-  }
 
  private:
   struct Hook {

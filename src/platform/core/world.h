@@ -82,6 +82,7 @@ class World {
 
   /// Tells `m` of object life from now on (its frame hooks live in the engine).
   void addModule(Module* m) { modules_.push_back(m); }
+  /// The modules told of object life, in the order they were added.
   const std::vector<Module*>& modules() const { return modules_; }
 
  private:
