@@ -13,9 +13,7 @@ void FrameHooks::add(FramePhase phase, ModuleOrder order, std::function<void()> 
     insert(Hook{phase, order, std::move(fn)});
 }
 
-void FrameHooks::run(FramePhase phase) {
-  const std::vector<Hook>& list = lists_[static_cast<std::size_t>(phase)];
-  if (list.empty()) return;
+void FrameHooks::runList(const std::vector<Hook>& list) {
   struct Running {
     int& depth;
     explicit Running(int& d) : depth(d) { ++depth; }

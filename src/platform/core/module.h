@@ -50,7 +50,10 @@ class FrameHooks {
   /// A hook added while hooks run joins once they are done.
   void add(FramePhase phase, ModuleOrder order, std::function<void()> fn);
   /// Runs the hooks of one phase.
-  void run(FramePhase phase);
+  void run(FramePhase phase) {
+    const std::vector<Hook>& list = lists_[static_cast<std::size_t>(phase)];
+    if (!list.empty()) runList(list);
+  }
 
  private:
   struct Hook {
@@ -58,6 +61,7 @@ class FrameHooks {
     ModuleOrder order;
     std::function<void()> fn;
   };
+  void runList(const std::vector<Hook>& list);
   void insert(Hook hook);
   std::vector<Hook> lists_[kFramePhaseCount];
   std::vector<Hook> waiting_;  // added while running
