@@ -5,6 +5,7 @@
 
 #include "game/numbers.h"
 #include "game/session.h"
+#include "platform/core/call_arg.h"
 #include "platform/core/world_resolver.h"
 
 namespace play {
@@ -144,31 +145,18 @@ Outcome callCommand(Session& s, const ScriptLine& l) {
   if (!c) return Outcome::error(err);
   const engine::MethodInfo* m = c->type().method(tm.substr(dot + 1));
   if (!m) return Outcome::error(tm.substr(0, dot) + " has no method " + tm.substr(dot + 1));
-  engine::CallArg arg;
-  const bool has = l.words.size() == 4;
-  const std::string word = has ? l.words[3] : "";
-  switch (m->kind) {
-    case engine::MethodKind::NoArg:
-      if (has) return Outcome::error(m->name + " takes no argument");
-      break;
-    case engine::MethodKind::IntArg: {
-      int v = 0;
-      if (!has || !parseInt(word, v)) return Outcome::error(m->name + " takes a whole number");
-      arg = v;
-      break;
-    }
-    case engine::MethodKind::FloatArg:
-    case engine::MethodKind::TimedStep: {
-      double v = 0;
-      if (!has || !parseFloat(word, v)) return Outcome::error(m->name + " takes a number");
-      arg = static_cast<float>(v);
-      break;
-    }
-    case engine::MethodKind::StringArg:
-      if (!has) return Outcome::error(m->name + " takes a text argument");
-      arg = word;
-      break;
+  engine::WrittenArg written;
+  if (l.words.size() == 4) {
+    const std::string& word = l.words[3];
+    written.present = true;
+    int whole = 0;
+    double number = 0;
+    if (parseInt(word, whole)) written.whole = whole;
+    if (parseFloat(word, number)) written.number = static_cast<float>(number);
+    written.text = word;
   }
+  engine::CallArg arg;
+  if (!engine::callArgFor(*m, written, arg, err)) return Outcome::error(err);
   const engine::CallStatus st = engine::callMethod(*c, *m, arg);
   if (st != engine::CallStatus::Ok)
     return Outcome::error(fmt::format("call {} failed: {}", tm, engine::callStatusText(st)));

@@ -1,4 +1,4 @@
-// Commands and expectations whose engine parts are not built yet.
+// Commands whose engine parts are not built yet: they stop the run and say so.
 #include "game/session.h"
 
 namespace play {
@@ -8,13 +8,7 @@ void addPendingLanguage(Language& lang) {
   const auto notYet = [](Session&, const ScriptLine& l) {
     return Outcome::error("\"" + l.words[0] + "\" is not available yet");
   };
-  for (const char* name : {"tap", "key", "button", "axis", "pointer", "click", "gui", "shot"})
-    if (!lang.commands.count(name)) lang.commands[name] = {notYet, 1, kMany, name};
-  const auto notYetCheck = [](Session&, const std::vector<std::string>&) {
-    return Check{false, "", "this expectation is not available yet"};
-  };
-  for (const char* name : {"text", "audio", "opened"})
-    if (!lang.conditions.count(name)) lang.conditions[name] = {notYetCheck, 0, kMany, name};
+  for (const char* name : {"shot"}) lang.commands[name] = {notYet, 1, kMany, name};
 }
 
 }  // namespace play

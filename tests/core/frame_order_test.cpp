@@ -11,13 +11,55 @@ using engine::Engine;
 using engine::GameObject;
 using Trace = std::vector<std::string>;
 
-// Marks the module hooks in the trace, so component calls can be placed between them.
+using engine::FrameHooks;
+using engine::FramePhase;
+using engine::ModuleOrder;
+
+// Marks the module phases in the trace, so component calls can be placed between them.
 class TraceModule : public engine::Module {
  public:
-  void physicsStep(float) override { note("world.step"); }
-  void advanceTweens(float) override { note("world.tweens"); }
-  void render() override { note("world.render"); }
-  void endFrame() override { note("world.endFrame"); }
+  void joinFrame(FrameHooks& frame) override {
+    frame.add(FramePhase::PhysicsStep, ModuleOrder::Physics, [] { note("world.step"); });
+    frame.add(FramePhase::Animate, ModuleOrder::Tween, [] { note("world.tweens"); });
+    frame.add(FramePhase::Render, ModuleOrder::Render, [] { note("world.render"); });
+    frame.add(FramePhase::FrameEnd, ModuleOrder::Render, [] { note("world.endFrame"); });
+  }
+};
+
+// Marks every phase a module may join, under the names given.
+class EveryPhaseModule : public engine::Module {
+ public:
+  void joinFrame(FrameHooks& frame) override {
+    const std::pair<FramePhase, const char*> phases[] = {
+        {FramePhase::FrameBegin, "begin"},
+        {FramePhase::Input, "input"},
+        {FramePhase::PhysicsStep, "step"},
+        {FramePhase::PhysicsStepEnd, "stepEnd"},
+        {FramePhase::Update, "update"},
+        {FramePhase::Animate, "animate"},
+        {FramePhase::LateUpdate, "late"},
+        {FramePhase::Render, "render"},
+        {FramePhase::ControlPassBegin, "passBegin"},
+        {FramePhase::ControlPassEnd, "passEnd"},
+        {FramePhase::FrameEnd, "end"},
+    };
+    static_assert(std::size(phases) == engine::kFramePhaseCount);
+    for (const auto& [phase, name] : phases)
+      frame.add(phase, ModuleOrder::Render, [name] { note(std::string("m.") + name); });
+  }
+};
+
+// Writes its name into the trace in one phase, at its place.
+class PlacedModule : public engine::Module {
+ public:
+  PlacedModule(std::string name, ModuleOrder order) : name_(std::move(name)), order_(order) {}
+  void joinFrame(FrameHooks& frame) override {
+    frame.add(FramePhase::Input, order_, [this] { note(name_); });
+  }
+
+ private:
+  std::string name_;
+  ModuleOrder order_;
 };
 
 class FrameOrder : public ::testing::Test {
@@ -26,6 +68,15 @@ class FrameOrder : public ::testing::Test {
     GameObject& o = e_.world().createObject(name);
     if (!active) o.setActive(false);
     return o.addComponent<Probe>();
+  }
+  // Runs frame 1, has A wait for the end of the next physics step, and traces frame 2 alone.
+  void traceFrameAfterAStepWait() {
+    Probe& a = probe("A");
+    Waiter& w = a.gameObject().addComponent<Waiter>();
+    e_.frame(0.02f);
+    w.fixedStep();
+    trace().clear();
+    e_.frame(0.02f);
   }
   testcommon::TestEngine rig_{probeSetup()};
   Engine& e_ = rig_.engine();
@@ -45,14 +96,53 @@ TEST_F(FrameOrder, PhasesRunInContractOrder) {
 
 TEST_F(FrameOrder, RoutineWaitingForThePhysicsStepResumesAfterTheWorldStep) {
   e_.addModule(std::make_unique<TraceModule>());
-  Probe& a = probe("A");
-  Waiter& w = a.gameObject().addComponent<Waiter>();
-  e_.frame(0.02f);
-  w.fixedStep();
-  trace().clear();
-  e_.frame(0.02f);
+  traceFrameAfterAStepWait();
   EXPECT_EQ(trace(), (Trace{"A.fixed@2", "world.step@2", "A.afterStep@2", "A.update@2",
                             "world.tweens@2", "A.late@2", "world.render@2", "world.endFrame@2"}));
+}
+
+TEST_F(FrameOrder, ModulePhasesRunBetweenTheComponentPhases) {
+  e_.addModule(std::make_unique<EveryPhaseModule>());
+  traceFrameAfterAStepWait();
+  EXPECT_EQ(trace(), (Trace{"m.begin@2", "m.input@2", "A.fixed@2", "m.step@2", "A.afterStep@2",
+                            "m.stepEnd@2", "A.update@2", "m.update@2", "m.animate@2", "A.late@2",
+                            "m.late@2", "m.render@2", "m.passBegin@2", "m.passEnd@2", "m.end@2"}));
+}
+
+TEST_F(FrameOrder, ModulesRunInModuleOrderWhateverOrderTheyWereAdded) {
+  e_.addModule(std::make_unique<PlacedModule>("gui", ModuleOrder::Gui));
+  e_.addModule(std::make_unique<PlacedModule>("ads", ModuleOrder::Ads));
+  e_.addModule(std::make_unique<PlacedModule>("input", ModuleOrder::Input));
+  e_.addModule(std::make_unique<PlacedModule>("ads2", ModuleOrder::Ads));
+  e_.frame(0.0f);
+  EXPECT_EQ(trace(), (Trace{"input@1", "ads@1", "ads2@1", "gui@1"}));
+}
+
+// Adds a module from inside its hook, as a lazily created service would be.
+class AddingModule : public engine::Module {
+ public:
+  explicit AddingModule(Engine& e) : e_(e) {}
+  void joinFrame(FrameHooks& frame) override {
+    frame.add(FramePhase::Input, ModuleOrder::Ads, [this] {
+      note("adder");
+      if (!added_) {
+        added_ = true;
+        e_.addModule(std::make_unique<PlacedModule>("early", ModuleOrder::Input));
+        e_.addModule(std::make_unique<PlacedModule>("late", ModuleOrder::Gui));
+      }
+    });
+  }
+
+ private:
+  Engine& e_;
+  bool added_ = false;
+};
+
+TEST_F(FrameOrder, AModuleAddedInsideAPhaseRunsFromTheNextRunOfIt) {
+  e_.addModule(std::make_unique<AddingModule>(e_));
+  e_.frame(0.0f);
+  e_.frame(0.0f);
+  EXPECT_EQ(trace(), (Trace{"adder@1", "early@2", "adder@2", "late@2"}));
 }
 
 TEST_F(FrameOrder, DestroyWaitsForTheEndOfTheFrame) {

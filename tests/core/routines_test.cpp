@@ -116,6 +116,72 @@ TEST_F(Routines, UnknownNamesAreReportedAndLogged) {
   EXPECT_EQ(w.startStep("ping", 1), CallStatus::NoSuchMethod);
 }
 
+// Timed steps and delayed calls started through their members, not their names.
+struct Steps : engine::Component {
+  std::vector<std::string> ran;
+  engine::Routine first(float s) {
+    co_await engine::WaitSeconds{s};
+    ran.push_back("first");
+  }
+  engine::Routine second(float s) {
+    co_await engine::WaitSeconds{s};
+    ran.push_back("second");
+  }
+  engine::Routine unlisted(float s) {
+    co_await engine::WaitSeconds{s};
+    ran.push_back("unlisted");
+  }
+  void ping() { ran.push_back("ping"); }
+  void pong() { ran.push_back("pong"); }
+  void unlistedCall() { ran.push_back("unlistedCall"); }
+  static void describe(engine::TypeBuilder<Steps>& t) {
+    t.name("Steps")
+        .timedStep("first", &Steps::first)
+        .timedStep("second", &Steps::second)
+        .delayedCall("ping", &Steps::ping)
+        .method("pong", &Steps::pong);
+  }
+};
+
+struct MoreSteps : Steps {
+  static void describe(engine::TypeBuilder<MoreSteps>& t) { t.name("MoreSteps").base<Steps>(); }
+};
+
+TEST_F(Routines, TypedStepsAndCallsRunTheRegisteredMember) {
+  Steps& s = e_->world().createObject("S").addComponent<Steps>();
+  EXPECT_EQ(s.startStep(&Steps::second, 0.1f), CallStatus::Ok);
+  EXPECT_EQ(s.invoke(&Steps::ping, 0.2f), CallStatus::Ok);
+  EXPECT_EQ(s.invoke(&Steps::pong, 0.3f), CallStatus::Ok);
+  EXPECT_EQ(s.startStep(&Steps::first, 0.4f), CallStatus::Ok);
+  rig_.frames(10, 0.1f);
+  EXPECT_EQ(s.ran, (std::vector<std::string>{"second", "ping", "pong", "first"}));
+}
+
+TEST_F(Routines, TypedStepsFindMembersRegisteredByABaseType) {
+  MoreSteps& s = e_->world().createObject("S").addComponent<MoreSteps>();
+  EXPECT_EQ(s.startStep(&Steps::first, 0), CallStatus::Ok);
+  EXPECT_EQ(s.invoke(&Steps::ping, 0), CallStatus::Ok);
+  rig_.frames(2, 0.1f);
+  EXPECT_EQ(s.ran, (std::vector<std::string>{"first", "ping"}));
+}
+
+TEST_F(Routines, UnregisteredMembersAreReportedAndLoggedWithTheCallingLine) {
+  Steps& s = e_->world().createObject("S").addComponent<Steps>();
+  const std::size_t before = e_->log().written();
+  CallStatus step = CallStatus::Ok;
+  CallStatus call = CallStatus::Ok;
+  EXPECT_NO_THROW(step = s.startStep(&Steps::unlisted, 0));
+  EXPECT_NO_THROW(call = s.invoke(&Steps::unlistedCall, 0));
+  EXPECT_EQ(step, CallStatus::NoSuchMethod);
+  EXPECT_EQ(call, CallStatus::NoSuchMethod);
+  EXPECT_EQ(e_->log().written(), before + 2);
+  EXPECT_TRUE(e_->log().contains("Steps on /S: the timed step started at routines_test.cpp:"));
+  EXPECT_TRUE(
+      e_->log().contains("Steps on /S: the method called with a delay at routines_test.cpp:"));
+  rig_.frames(2, 0.1f);
+  EXPECT_TRUE(s.ran.empty());
+}
+
 TEST_F(Routines, DelayedCallRunsOnceWhenDue) {
   Waiter& w = waiter();
   e_->frame(0.1f);

@@ -18,7 +18,7 @@ void Spinner::describe(engine::TypeBuilder<Spinner>& t) {
 }
 
 void Ticker::start() {
-  if (startDelay >= 0) startStep("tick", startDelay);
+  if (startDelay >= 0) startStep(&Ticker::tick, startDelay);
 }
 
 engine::Routine Ticker::tick(float seconds) {

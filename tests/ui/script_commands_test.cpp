@@ -1,6 +1,8 @@
 // The runner as a script sees it: what counts as an unmet expectation (status 1) and what as a
 // script, scene or settings error (status 2), each naming where it failed.
 
+#include <span>
+
 #include <gtest/gtest.h>
 
 #include "ui/support/ui_rig.h"
@@ -15,6 +17,18 @@ struct Case {
   int status;
   const char* says;
 };
+
+// Plays each case as the third line after loading the panel; a failure must name that line.
+void playOnPanel(std::span<const Case> cases) {
+  for (const Case& c : cases) {
+    const GameRun run = playScript(std::string("load ui_panel\nframes 1\n") + c.line + "\n");
+    EXPECT_EQ(run.status, c.status) << c.line << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << c.line << "\n" << run.output;
+    if (c.status != 0) {
+      EXPECT_NE(run.output.find("test.play:3:"), std::string::npos) << c.line << "\n" << run.output;
+    }
+  }
+}
 
 TEST(ScriptCommandsTest, TapsClicksAndPointersOnUnusableElementsFail) {
   const Case cases[] = {
@@ -36,14 +50,22 @@ TEST(ScriptCommandsTest, TapsClicksAndPointersOnUnusableElementsFail) {
       {"expect audio paused", 1, "found playing"},
       {"expect opened \"https://example.org/\"", 1, "no link opened"},
   };
-  for (const Case& c : cases) {
-    const GameRun run = playScript(std::string("load ui_panel\nframes 1\n") + c.line + "\n");
-    EXPECT_EQ(run.status, c.status) << c.line << "\n" << run.output;
-    EXPECT_NE(run.output.find(c.says), std::string::npos) << c.line << "\n" << run.output;
-    if (c.status != 0) {
-      EXPECT_NE(run.output.find("test.play:3:"), std::string::npos) << c.line << "\n" << run.output;
-    }
-  }
+  playOnPanel(cases);
+}
+
+TEST(ScriptCommandsTest, CallReadsItsArgumentInTheKindTheMethodTakes) {
+  const Case cases[] = {
+      {"call /Canvas/tally Tally.add 3\nexpect text /Canvas/label \"count 3\"", 0, "PASS"},
+      {"call /Canvas/tally Tally.add 2.5", 2, "add takes a whole number argument"},
+      {"call /Canvas/tally Tally.add", 2, "add takes a whole number argument"},
+      {"call /Canvas/tally Tally.scale 2\nexpect text /Canvas/label \"scale 2\"", 0, "PASS"},
+      {"call /Canvas/tally Tally.scale x", 2, "scale takes a number argument"},
+      // A number word is a text too.
+      {"call /Canvas/tally Tally.say 42\nexpect text /Canvas/label \"42\"", 0, "PASS"},
+      {"call /Canvas/tally Tally.say", 2, "say takes a text argument"},
+      {"call /Canvas/tally Tally.shout hi", 2, "Tally has no method shout"},
+  };
+  playOnPanel(cases);
 }
 
 TEST(ScriptCommandsTest, ARefusedTapCallsNothing) {

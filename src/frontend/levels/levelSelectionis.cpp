@@ -38,12 +38,12 @@ void levelSelectionis::update() {
   backbtnis->setActive(false);
   loadinitems->setActive(true);
   spin(rotate1, rotate2);
-  startStep("nextmovment1", 3.0f);
+  startStep(&levelSelectionis::nextmovment1, 3.0f);
 }
 
 void levelSelectionis::nextmovment1() {
   Engine::current().scenes().load(scenes::kBuildLevelNext);
-  startStep("lodingcntrl", 1.0f);
+  startStep(&levelSelectionis::lodingcntrl, 1.0f);
 }
 
 void levelSelectionis::lodingcntrl() {

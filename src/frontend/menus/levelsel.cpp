@@ -45,7 +45,7 @@ void levelsel::backbtnmainmenu() {
   gameescape = true;
   leaveLevelPages();
   place(menuitems, Placement::Hidden);
-  startStep("menu1movment1is", 1.5f);
+  startStep(&levelsel::menu1movment1is, 1.5f);
 }
 
 void levelsel::nobtn() {

@@ -40,7 +40,7 @@ void lodingcntrl::btnplay() {
   level1camera->setActive(true);
   place(menuitems, Placement::Hidden);
   setScale(playbnis1, 0);
-  startStep("btnlvl8th", 0.0001f);
+  startStep(&lodingcntrl::btnlvl8th, 0.0001f);
 }
 
 void lodingcntrl::btnlvl8th() {
@@ -53,7 +53,7 @@ void lodingcntrl::backbtnmainmenu() {
   leaveLevelPages();
   place(menuitems, Placement::Hidden);
   loadinitems->setActive(true);
-  startStep("menu1movment1is", 1.5f);
+  startStep(&MenuController::menu1movment1is, 1.5f);
 }
 
 void lodingcntrl::menu1movment1is() {
@@ -94,7 +94,7 @@ void lodingcntrl::describe(engine::TypeBuilder<lodingcntrl>& t) {
       .method("mainone1212", &lodingcntrl::mainone1212)
       .timedStep("nextmovment", &lodingcntrl::nextmovment)
       .timedStep("menumovment", &lodingcntrl::menumovment, &lodingcntrl::menumovmentStarts)
-      .timedStep("menu1movment1is", &lodingcntrl::menu1movment1is)
+      .timedStep("menu1movment1is", &MenuController::menu1movment1is)
       .timedStep("btnlvl8th", &lodingcntrl::btnlvl8th)
       .timedStep("btnlvl8th1", &lodingcntrl::btnlvl8th1)
       .timedStep("btnlvl16th", &lodingcntrl::btnlvl16th);

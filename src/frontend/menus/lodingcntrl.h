@@ -18,7 +18,7 @@ class lodingcntrl : public MenuController {
   void nobtn();
   void btnfacebookpg();
 
-  void menu1movment1is();
+  void menu1movment1is() override;
   void btnlvl8th();
 
   static void describe(engine::TypeBuilder<lodingcntrl>& t);

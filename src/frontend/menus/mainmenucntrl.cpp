@@ -15,13 +15,13 @@ void mainmenucntrl::start() {
 }
 
 void mainmenucntrl::update() {
-  if (loadingrot) startStep("nextmovment", 0);
+  if (loadingrot) startStep(&MenuController::nextmovment, 0);
 }
 
 void mainmenucntrl::nextmovment() {
   camera2->setActive(true);
   loadingrot = false;
-  startStep("menumovment", 3.5f);
+  startStep(&MenuController::menumovment, 3.5f);
 }
 
 void mainmenucntrl::menumovment() {
@@ -45,14 +45,14 @@ void mainmenucntrl::previousbtnis() {
   secondlvl16->setActive(false);
   setScale(*menuitems, 0);
   level1camera->setActive(true);
-  startStep("btnlvl8th", 1.0f);
+  startStep(&mainmenucntrl::btnlvl8th, 1.0f);
 }
 
 void mainmenucntrl::backbtnmainmenu() {
   leaveLevelPages();
   setScale(*menuitems, 1);
   level1camera->setActive(true);
-  startStep("menumovment", 3.5f);
+  startStep(&MenuController::menumovment, 3.5f);
 }
 
 void mainmenucntrl::describe(engine::TypeBuilder<mainmenucntrl>& t) {
@@ -84,8 +84,8 @@ void mainmenucntrl::describe(engine::TypeBuilder<mainmenucntrl>& t) {
       .method("nextbtnis", &mainmenucntrl::nextbtnis)
       .method("previousbtnis", &mainmenucntrl::previousbtnis)
       .method("backbtnmainmenu", &mainmenucntrl::backbtnmainmenu)
-      .timedStep("nextmovment", &mainmenucntrl::nextmovment)
-      .timedStep("menumovment", &mainmenucntrl::menumovment, &mainmenucntrl::menumovmentStarts)
+      .timedStep("nextmovment", &MenuController::nextmovment)
+      .timedStep("menumovment", &MenuController::menumovment, &mainmenucntrl::menumovmentStarts)
       .timedStep("btnlvl8th", &mainmenucntrl::btnlvl8th)
       .timedStep("btnlvl16th", &mainmenucntrl::btnlvl16th);
 }

@@ -17,8 +17,8 @@ class mainmenucntrl : public MenuController {
   void previousbtnis();
   void backbtnmainmenu();
 
-  void nextmovment();
-  void menumovment();
+  void nextmovment() override;
+  void menumovment() override;
   void btnlvl8th();
 
   static void describe(engine::TypeBuilder<mainmenucntrl>& t);

@@ -22,14 +22,14 @@ void mainmenuscrpt::start() {
 }
 
 void mainmenuscrpt::levelshow() {
-  startStep("btnlvl8th1", 0.001f);
+  startStep(&mainmenuscrpt::btnlvl8th1, 0.001f);
 }
 
 void mainmenuscrpt::nextbtnis() {
   backbtnis->setActive(false);
   nextlvlsare->setActive(false);
   firstlvl8->setActive(false);
-  startStep("btnlvl16th", timing_.btnlvl16th);
+  startStep(&mainmenuscrpt::btnlvl16th, timing_.btnlvl16th);
 }
 
 void mainmenuscrpt::previousbtnis() {
@@ -37,7 +37,7 @@ void mainmenuscrpt::previousbtnis() {
   camera2->setActive(false);
   place(menuitems, Placement::Hidden);
   secondlvl16->setActive(false);
-  startStep("btnlvl8th1", timing_.btnlvl8th1);
+  startStep(&mainmenuscrpt::btnlvl8th1, timing_.btnlvl8th1);
 }
 
 void mainmenuscrpt::backbtnmainmenu() {

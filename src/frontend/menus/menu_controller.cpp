@@ -25,7 +25,7 @@ void MenuController::loadingPhase() {
   secondlvl16->setActive(false);
   firstlvl8->setActive(false);
   spin(rotate1, rotate2);
-  startStep("nextmovment", timing_.nextmovment);
+  startStep(&MenuController::nextmovment, timing_.nextmovment);
 }
 
 void MenuController::nextmovment() {
@@ -33,7 +33,7 @@ void MenuController::nextmovment() {
   camer1->setActive(false);
   camera2->setActive(true);
   loadingrot = false;
-  startStep("menumovment", timing_.menumovment);
+  startStep(&MenuController::menumovment, timing_.menumovment);
 }
 
 void MenuController::menumovmentStarts() {
@@ -56,7 +56,7 @@ void MenuController::nextbtnis() {
   level16camera->setActive(true);
   level1camera->setActive(false);
   firstlvl8->setActive(false);
-  startStep("btnlvl16th", timing_.btnlvl16th);
+  startStep(&MenuController::btnlvl16th, timing_.btnlvl16th);
 }
 
 void MenuController::btnlvl16th() {
@@ -71,7 +71,7 @@ void MenuController::previousbtnis() {
   place(menuitems, Placement::Hidden);
   secondlvl16->setActive(false);
   level1camera->setActive(true);
-  startStep("btnlvl8th1", timing_.btnlvl8th1);
+  startStep(&MenuController::btnlvl8th1, timing_.btnlvl8th1);
 }
 
 void MenuController::btnlvl8th1() {
@@ -108,7 +108,7 @@ void MenuController::closeSettings(Placement placement, float delay) {
   place(menuitems, placement);
   setResponds(playbnis1, true);
   setScale(playbnis1, timing_.playScale);
-  startStep("menu1movment1is", delay);
+  startStep(&MenuController::menu1movment1is, delay);
 }
 
 void MenuController::backsettingbtn() {

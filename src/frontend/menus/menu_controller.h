@@ -55,9 +55,10 @@ class MenuController : public engine::Component {
   void btnrate();
   void mainone1212();
 
-  void nextmovment();
-  void menumovment();
-  void menu1movment1is();
+  // A variant may do its own steps; the shared code starts whichever the controller has.
+  virtual void nextmovment();
+  virtual void menumovment();
+  virtual void menu1movment1is();
   void btnlvl8th1();
   void btnlvl16th();
 

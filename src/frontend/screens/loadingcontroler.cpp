@@ -5,7 +5,7 @@
 namespace frontend {
 
 void loadingcontroler::start() {
-  startStep("loadlevel", 3.5f);
+  startStep(&loadingcontroler::loadlevel, 3.5f);
 }
 
 void loadingcontroler::loadlevel() {

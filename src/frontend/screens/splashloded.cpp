@@ -13,7 +13,7 @@ void splashloded::update() {
   if (!loadingrot) return;
   loadinitems->setActive(true);
   spin(rotate1, rotate2);
-  startStep("nextmovment", 3.5f);
+  startStep(&splashloded::nextmovment, 3.5f);
 }
 
 void splashloded::nextmovment() {

@@ -105,7 +105,7 @@ void gamecntroler::start() {
   ScaleChangetoZero();
   if (engine::GameObject* l = levelEntry(levelsdata)) l->setActive(true);
   ScaleChangetoZero();
-  startStep("waitforthreescnd", 0);
+  startStep(&gamecntroler::waitforthreescnd, 0);
   if (valueis >= 1 && valueis <= 15) {
     applySetUpRow();
     if (engine::Text* t = leveltext.get()) t->text = std::to_string(valueis);
@@ -282,7 +282,7 @@ void gamecntroler::btnpause() {
   ScaleChangetoZero();
   engine::audio().setPaused(true);
   setAllGates(false);
-  startStep("pausedelly", 0);
+  startStep(&gamecntroler::pausedelly, 0);
 }
 
 engine::Routine gamecntroler::pausedelly(float seconds) {
@@ -304,7 +304,7 @@ void gamecntroler::btnmainmenu() {
   Engine::current().time().setTimeScale(1);
   engine::audio().setPaused(true);
   ScaleChangetoZero();
-  startStep("mainmenuadd", 0.25f);
+  startStep(&gamecntroler::mainmenuadd, 0.25f);
 }
 
 engine::Routine gamecntroler::mainmenuadd(float seconds) {

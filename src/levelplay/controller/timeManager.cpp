@@ -53,7 +53,7 @@ void timeManager::timeoverfun() {
   controller->timeoverchk = false;
   controller->gameoverchk = false;
   controller->pausechk = false;
-  startStep("timeoverdely", 0.1f);
+  startStep(&timeManager::timeoverdely, 0.1f);
 }
 
 engine::Routine timeManager::timeoverdely(float seconds) {

@@ -24,7 +24,7 @@ void barrelgameover::onTriggerEnter(engine::Collider& other) {
   audioPaused();
   playerKinematic(*controller);
   gatesCleared(*controller);
-  startStep("gameovedely", 0.25f);
+  startStep(&barrelgameover::gameovedely, 0.25f);
 }
 
 engine::Routine barrelgameover::gameovedely(float seconds) {

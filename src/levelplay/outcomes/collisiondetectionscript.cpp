@@ -19,11 +19,11 @@ void collisiondetectionscript::onCollisionEnter(const engine::Collision& collisi
                       (other.compareTag(tags::kTrafficCar) && gamveoverchkis);
   if (!counts) return;
   engine::Engine::current().device().vibrate();
-  startStep("gameovedely", 0.5f);
+  startStep(&collisiondetectionscript::gameovedely, 0.5f);
 }
 
 void collisiondetectionscript::gameover() {
-  startStep("gameovedely", 1.0f);
+  startStep(&collisiondetectionscript::gameovedely, 1.0f);
 }
 
 engine::Routine collisiondetectionscript::gameovedely(float seconds) {

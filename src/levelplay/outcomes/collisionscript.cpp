@@ -21,7 +21,7 @@ void collisionscript::onTriggerEnter(engine::Collider& other) {
       obj.compareTag(tags::kWorld) || (obj.compareTag(tags::kGameOver) && gamveoverchkis && Tscale);
   if (!counts) return;
   engine::Engine::current().device().vibrate();
-  startStep("gameovedely", 0.5f);
+  startStep(&collisionscript::gameovedely, 0.5f);
 }
 
 engine::Routine collisionscript::gameovedely(float seconds) {

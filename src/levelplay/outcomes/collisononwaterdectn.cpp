@@ -17,7 +17,7 @@ void collisononwaterdectn::onCollisionEnter(const engine::Collision& collision) 
   hudOff(*controller);
   audioPaused();
   playerKinematic(*controller);
-  startStep("gameovedely", 0.25f);
+  startStep(&collisononwaterdectn::gameovedely, 0.25f);
 }
 
 engine::Routine collisononwaterdectn::gameovedely(float seconds) {

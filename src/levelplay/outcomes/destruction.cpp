@@ -21,7 +21,7 @@ using engine::Engine;
 using engine::Vec3;
 
 void destruction::start() {
-  if (AutoDestroy) invoke("Crushing", AutoDestTime);
+  if (AutoDestroy) invoke(&destruction::Crushing, AutoDestTime);
   if (auto* source = gameObject().getComponent<engine::AudioSource>())
     source->pitch = Engine::current().random().range(0.7f, 1.1f);
   for (const auto& o : HidingObjs) links::setActive(o, true);
@@ -77,7 +77,7 @@ void destruction::Crushing() {
     body->addRelativeTorque(Vec3(0, 0, -ChunksRotation * r1), engine::ForceMode::Force);
     body->addRelativeTorque(Vec3(-ChunksRotation * r2, 0, 0), engine::ForceMode::Force);
   }
-  if (DestroyAftertime) invoke("DestructObject", time);
+  if (DestroyAftertime) invoke(&destruction::DestructObject, time);
 }
 
 void destruction::DestructObject() {

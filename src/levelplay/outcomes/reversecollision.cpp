@@ -46,7 +46,7 @@ void reversecollision::win() {
   gameoverterms::audioPaused();
   links::setActive(Slidercontrol, false);
   gameoverterms::playerKinematic(*controller);
-  startStep("levelcompletdelly", 0.25f);
+  startStep(&reversecollision::levelcompletdelly, 0.25f);
   leveladd = false;
   gameoverterms::gatesCleared(*controller);
 }

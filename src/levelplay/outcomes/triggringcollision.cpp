@@ -32,7 +32,7 @@ void triggringcollision::fixedUpdate() {
   if (!controller) return;
   if (controller->childcount == 0 && check) {
     check = false;
-    startStep("levelcomplete", 0);
+    startStep(&triggringcollision::levelcomplete, 0);
   }
 }
 
@@ -57,11 +57,11 @@ engine::Routine triggringcollision::levelcomplete(float seconds) {
   if (level == 3 || level == 15) {
     timescale = false;
     if (controller) controller->ScaleChangetoZero();
-    startStep("levelcompletdelly3", 1.0f);
+    startStep(&triggringcollision::levelcompletdelly3, 1.0f);
   } else if (level == 10) {
     timescale = false;
     if (controller) controller->ScaleChangetoZero();
-    startStep("levelcompletdelly1", 1.0f);
+    startStep(&triggringcollision::levelcompletdelly1, 1.0f);
   } else {
     if (controller) {
       controller->ScaleChangetoZero();
@@ -70,7 +70,7 @@ engine::Routine triggringcollision::levelcomplete(float seconds) {
     } else {
       timescale = false;
     }
-    startStep("levelcompletdelly", 1.0f);
+    startStep(&triggringcollision::levelcompletdelly, 1.0f);
   }
 }
 
@@ -125,7 +125,7 @@ void triggringcollision::ratbtnNO() {
 void triggringcollision::rateusbtn() {
   engine::openUrl(Engine::current().settings().getString("links.rate"));
   // Real time: the time scale is 0 under the rate-us dialog.
-  startStep("rateusdelly", 0.25f);
+  startStep(&triggringcollision::rateusdelly, 0.25f);
 }
 
 engine::Routine triggringcollision::rateusdelly(float seconds) {

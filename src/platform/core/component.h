@@ -2,6 +2,7 @@
 // Base of every behaviour placed on an object.
 
 #include <cstdint>
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -45,9 +46,23 @@ class Component {
   /// "Type on /path", for messages.
   std::string describeSelf() const;
 
-  /// Starts a registered timed step by name with its seconds; a missing name is logged.
+  /// Starts the timed step registered for `step` with its seconds; an unregistered one is
+  /// logged with the calling line.
+  template <class T>
+  CallStatus startStep(Routine (T::*step)(float), float seconds,
+                       std::source_location where = std::source_location::current());
+  /// Starts the timed step without a routine registered for `step` (see TypeBuilder::timedStep).
+  template <class T>
+  CallStatus startStep(void (T::*step)(), float seconds,
+                       std::source_location where = std::source_location::current());
+  /// Calls the no-argument method registered for `method` after `delay` scaled seconds; an
+  /// unregistered one is logged with the calling line.
+  template <class T, class R>
+  CallStatus invoke(R (T::*method)(), float delay,
+                    std::source_location where = std::source_location::current());
+  /// Starts a registered timed step by a name read from data; a missing name is logged.
   CallStatus startStep(std::string_view name, float seconds);
-  /// Calls a registered no-argument method by name after `delay` scaled seconds.
+  /// Calls a no-argument method by a name read from data after `delay` scaled seconds.
   CallStatus invoke(std::string_view name, float delay);
   /// Ends every routine this component started.
   void stopAllRoutines();
@@ -75,6 +90,10 @@ class Component {
  private:
   friend class World;
   friend class Scheduler;
+  CallStatus startTyped(const MethodInfo* m, float seconds, const std::source_location& where);
+  CallStatus invokeTyped(const MethodInfo* m, float delay, const std::source_location& where);
+  CallStatus startFound(const MethodInfo& m, float seconds);
+  CallStatus invokeFound(const MethodInfo& m, float delay);
   GameObject* owner_ = nullptr;
   const TypeInfo* type_ = nullptr;
   ComponentId id_{};

@@ -26,7 +26,7 @@ class ContentStore {
   const std::string& dir() const { return dir_; }
   /// Whether an asset of a kind exists ("sprites/NAME", "clips/NAME", ...); assets are named in
   /// content/assets.json or are any name when that file is absent.
-  bool hasAsset(std::string_view kind, std::string_view name);
+  [[nodiscard]] bool hasAsset(std::string_view kind, std::string_view name);
 
  private:
   std::unique_ptr<ContentDef> parseFile(const std::string& file, const std::string& name,

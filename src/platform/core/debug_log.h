@@ -34,7 +34,7 @@ class DebugLog {
   /// Total lines ever written, including dropped ones.
   std::size_t written() const { return written_; }
   /// True when some buffered line contains `needle`.
-  bool contains(std::string_view needle) const;
+  [[nodiscard]] bool contains(std::string_view needle) const;
   /// Forgets the buffered lines.
   void clear() { lines_.clear(); }
   /// Receives every line as it is written.

@@ -105,31 +105,35 @@ void Engine::wireTimeline() {
 
 void Engine::frame(float dt) {
   time_.beginFrame(dt);
-  for (Module* m : world_->modules()) m->sampleInput();
+  hooks_.run(FramePhase::FrameBegin);
+  hooks_.run(FramePhase::Input);
   world_->runPendingStarts();
   const int steps = time_.takeFixedSteps(config_.maxPhysicsStepsPerFrame);
   for (int i = 0; i < steps; ++i) {
     time_.setInFixedStep(true);
     world_->runPendingStarts();
     world_->runPhase(kPhaseFixedUpdate);
-    for (Module* m : world_->modules()) m->physicsStep(Time::kFixedDelta);
+    hooks_.run(FramePhase::PhysicsStep);
     scheduler_->resumeFixedStep();
+    hooks_.run(FramePhase::PhysicsStepEnd);
     time_.setInFixedStep(false);
   }
   world_->runPendingStarts();
   world_->runPhase(kPhaseUpdate);
+  hooks_.run(FramePhase::Update);
   scheduler_->resumeFrame();
-  for (Module* m : world_->modules()) m->advanceTweens(time_.deltaTime());
+  hooks_.run(FramePhase::Animate);
   world_->runPendingStarts();
   world_->runPhase(kPhaseLateUpdate);
-  for (Module* m : world_->modules()) m->render();
-  for (Module* m : world_->modules()) m->beginControlPass();
+  hooks_.run(FramePhase::LateUpdate);
+  hooks_.run(FramePhase::Render);
+  hooks_.run(FramePhase::ControlPassBegin);
   world_->runPendingStarts(kPhaseGui);
   world_->runPhase(kPhaseGui);
-  for (Module* m : world_->modules()) m->endControlPass();
+  hooks_.run(FramePhase::ControlPassEnd);
   world_->flushDestroys(time_.time());
   scenes_->applyPending();
-  for (Module* m : world_->modules()) m->endFrame();
+  hooks_.run(FramePhase::FrameEnd);
 }
 
 }  // namespace engine

@@ -36,7 +36,8 @@ struct EngineConfig {
 class Engine {
  public:
   /// Builds an engine; on failure returns null and says why (bad settings, unusable prefs).
-  static std::unique_ptr<Engine> create(const EngineConfig& config, std::string& error);
+  [[nodiscard]] static std::unique_ptr<Engine> create(const EngineConfig& config,
+                                                      std::string& error);
   /// An engine with no content and an in-memory preference store (tests).
   Engine();
   ~Engine();
@@ -66,18 +67,19 @@ class Engine {
   UrlOpener& urlOpener() { return urlOpener_; }
   const EngineConfig& config() const { return config_; }
 
-  /// Adds a module (physics, tweens, UI, ...) whose hooks run in the frame.
+  /// Adds a module (physics, tweens, UI, ...): its hooks join the frame phases it names.
   template <class M>
   M& addModule(std::unique_ptr<M> m) {
     M& ref = *m;
     world_->addModule(m.get());
     moduleIndex_[std::type_index(typeid(M))] = m.get();
     modules_.push_back(std::move(m));
+    ref.joinFrame(hooks_);
     return ref;
   }
   /// The module of type M, or null when not added.
   template <class M>
-  M* module() const {
+  [[nodiscard]] M* module() const {
     auto it = moduleIndex_.find(std::type_index(typeid(M)));
     return it == moduleIndex_.end() ? nullptr : static_cast<M*>(it->second);
   }
@@ -109,6 +111,7 @@ class Engine {
   std::unique_ptr<World> world_;
   std::unique_ptr<SceneManager> scenes_;
   std::vector<std::unique_ptr<Module>> modules_;
+  FrameHooks hooks_;
   std::unordered_map<std::type_index, Module*> moduleIndex_;
   std::unordered_map<std::type_index, std::any> classFields_;
 };

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/call_arg.h"
 #include "platform/core/engine.h"
 
 namespace engine {
@@ -205,39 +206,10 @@ bool FieldTraits<MethodBinding>::fromJson(MethodBinding& v, const nlohmann::json
   std::string method;
   const MethodInfo* m = nullptr;
   if (!readBindingTarget(j, r, id, comp, method, m, e)) return false;
+  const auto written = j.find("arg");
   CallArg arg;
-  const bool hasArg = j.contains("arg");
-  const nlohmann::json a = hasArg ? j["arg"] : nlohmann::json();
-  switch (m->kind) {
-    case MethodKind::NoArg:
-      if (hasArg) {
-        e = method + " takes no argument";
-        return false;
-      }
-      break;
-    case MethodKind::IntArg:
-      if (!a.is_number_integer()) {
-        e = method + " takes a whole number \"arg\"";
-        return false;
-      }
-      arg = a.get<int>();
-      break;
-    case MethodKind::FloatArg:
-    case MethodKind::TimedStep:
-      if (!a.is_number()) {
-        e = method + " takes a number \"arg\"";
-        return false;
-      }
-      arg = a.get<float>();
-      break;
-    case MethodKind::StringArg:
-      if (!a.is_string()) {
-        e = method + " takes a text \"arg\"";
-        return false;
-      }
-      arg = a.get<std::string>();
-      break;
-  }
+  if (!callArgFor(*m, WrittenArg::fromJson(written == j.end() ? nullptr : &*written), arg, e))
+    return false;
   v.target = ObjectRef(id);
   v.component = comp;
   v.method = method;

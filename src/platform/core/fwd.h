@@ -11,6 +11,7 @@ class TypeInfo;
 class TypeRegistry;
 class RefResolver;
 class Routine;
+struct MethodInfo;
 class Collider;
 struct Collision;
 }  // namespace engine

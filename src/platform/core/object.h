@@ -34,7 +34,7 @@ class GameObject {
   /// Retags the object (the tag index follows).
   void setTag(std::string tag);
   /// True when the tag equals `t`.
-  bool compareTag(std::string_view t) const { return tag_ == t; }
+  [[nodiscard]] bool compareTag(std::string_view t) const { return tag_ == t; }
   /// The layer number, 0 to 31.
   int layer() const { return layer_; }
   /// Sets the layer number.
@@ -56,16 +56,16 @@ class GameObject {
   const std::vector<Component*>& components() const { return components_; }
   /// First component of type T (or derived from it), or null.
   template <class T>
-  T* getComponent() const {
+  [[nodiscard]] T* getComponent() const {
     for (Component* c : components_)
       if (auto* t = dynamic_cast<T*>(c)) return t;
     return nullptr;
   }
   /// First component whose registered type is `type` or derives from it, or null.
-  Component* getComponent(const TypeInfo& type) const;
+  [[nodiscard]] Component* getComponent(const TypeInfo& type) const;
   /// First component of type T on this object or a descendant (active ones unless told).
   template <class T>
-  T* getComponentInChildren(bool includeInactive = false) const;
+  [[nodiscard]] T* getComponentInChildren(bool includeInactive = false) const;
   /// Adds a component of type T; it wakes at once when the object is active.
   template <class T>
   T& addComponent();
@@ -76,7 +76,7 @@ class GameObject {
   CallStatus sendMessage(std::string_view method, const CallArg& arg = {});
 
   /// Path from the scene root, "/Canvas/HUD/pausebtn".
-  std::string path() const;
+  [[nodiscard]] std::string path() const;
   /// Keeps the object (a root) when the scene is replaced.
   void keepAcrossLoads();
   /// True when kept across scene loads.

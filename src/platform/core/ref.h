@@ -28,7 +28,7 @@ class ObjectRef {
   ObjectRef(const GameObject* obj);  // NOLINT: handles convert from objects freely
 
   /// The object, or null when unset or destroyed.
-  GameObject* get() const { return id_.isNull() ? nullptr : resolveObject(id_); }
+  [[nodiscard]] GameObject* get() const { return id_.isNull() ? nullptr : resolveObject(id_); }
   /// The object; throws NullReference when it is gone.
   GameObject* operator->() const { return &deref(); }
   /// The object; throws NullReference when it is gone.
@@ -53,7 +53,9 @@ class Ref {
   Ref(const T* c) : id_(c ? static_cast<const Component*>(c)->id() : ComponentId{}) {}  // NOLINT
 
   /// The component, or null when unset or destroyed.
-  T* get() const { return id_.isNull() ? nullptr : static_cast<T*>(resolveComponent(id_)); }
+  [[nodiscard]] T* get() const {
+    return id_.isNull() ? nullptr : static_cast<T*>(resolveComponent(id_));
+  }
   /// The component; throws NullReference when it is gone.
   T* operator->() const {
     T* c = get();

@@ -158,6 +158,7 @@ TypeBuilder<T>& TypeBuilder<T>::timedStep(std::string n, Routine (T::*fn)(float)
   m.invoke = [fn](Component& c, const CallArg& a) {
     Routine r = (static_cast<T&>(c).*fn)(std::get<float>(a));
   };
+  m.member = fn;
   info_.methods_.push_back(std::move(m));
   return *this;
 }

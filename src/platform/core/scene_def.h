@@ -55,9 +55,9 @@ struct ContentDef {
   /// Path of a node from its root, "/A/B".
   std::string pathOf(int node) const;
   /// Node at an absolute path ("/A/B"), or -1.
-  int findAbsolute(std::string_view path) const;
+  [[nodiscard]] int findAbsolute(std::string_view path) const;
   /// Node at a path relative to `from` ("B/C", "." for `from` itself), or -1.
-  int findRelative(int from, std::string_view path) const;
+  [[nodiscard]] int findRelative(int from, std::string_view path) const;
 };
 
 /// Reads the JSON text of a content file; a parse error names FILE:LINE.

@@ -76,17 +76,17 @@ class Transform {
   Vec3 transformDirection(const Vec3& d) const { return rotation() * d; }
 
   /// The parent object, or null at the root.
-  GameObject* parent() const;
+  [[nodiscard]] GameObject* parent() const;
   /// Reparents; keeps the world pose when `worldPositionStays`.
   void setParent(GameObject* parent, bool worldPositionStays = true);
   /// Number of direct children (objects queued for destruction still count).
-  std::size_t childCount() const { return children_.size(); }
+  [[nodiscard]] std::size_t childCount() const { return children_.size(); }
   /// Direct child by index, or null when out of range.
-  GameObject* child(std::size_t i) const;
+  [[nodiscard]] GameObject* child(std::size_t i) const;
   /// Ids of the direct children in order.
   const std::vector<ObjectId>& children() const { return children_; }
   /// Descendant by relative path ("Clouds/cloud_01"); finds inactive objects too.
-  GameObject* find(std::string_view path) const;
+  [[nodiscard]] GameObject* find(std::string_view path) const;
 
  private:
   friend class World;

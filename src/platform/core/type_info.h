@@ -1,6 +1,7 @@
 #pragma once
 // The type registry: component types with their scene fields and methods callable by name.
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,6 +54,7 @@ struct MethodInfo {
   std::function<void(Component&)> afterWait;
   /// Such a step's part that acts at once when it is started; may be empty.
   std::function<void(Component&)> atStart;
+  std::any member;  // the registered member function pointer, for typed lookups
 };
 
 class TypeInfo {
@@ -62,17 +64,31 @@ class TypeInfo {
   /// The base type this one derives from, or null.
   const TypeInfo* base() const { return base_; }
   /// True when this type is `other` or derives from it.
-  bool isA(const TypeInfo& other) const;
+  [[nodiscard]] bool isA(const TypeInfo& other) const;
   /// Field by name, searching base types too; null when absent.
-  const FieldInfo* field(std::string_view name) const;
+  [[nodiscard]] const FieldInfo* field(std::string_view name) const;
   /// Method by name, searching base types too; null when absent.
-  const MethodInfo* method(std::string_view name) const;
+  [[nodiscard]] const MethodInfo* method(std::string_view name) const;
+  /// The method registered for a member function, searching base types too; null when absent.
+  template <class F>
+  [[nodiscard]] const MethodInfo* methodFor(F member) const {
+    return methodFor(member, [](const MethodInfo&) { return true; });
+  }
+  /// The same, among the methods `accept` takes (one member may be registered twice).
+  template <class F, class Accept>
+  [[nodiscard]] const MethodInfo* methodFor(F member, Accept accept) const {
+    for (const TypeInfo* t = this; t; t = t->base_)
+      for (const MethodInfo& m : t->methods_)
+        if (const F* known = std::any_cast<F>(&m.member); known && *known == member && accept(m))
+          return &m;
+    return nullptr;
+  }
   /// This type's own fields in registration order.
   const std::vector<FieldInfo>& fields() const { return fields_; }
   /// Every field including those of base types, base first.
-  std::vector<const FieldInfo*> allFields() const;
+  [[nodiscard]] std::vector<const FieldInfo*> allFields() const;
   /// Creates a component with its constructor defaults.
-  std::unique_ptr<Component> create() const { return factory_(); }
+  [[nodiscard]] std::unique_ptr<Component> create() const { return factory_(); }
   /// Callback phases the C++ class overrides.
   std::uint32_t phases() const { return phases_; }
   /// False for abstract bases that scenes cannot place.
@@ -134,6 +150,7 @@ class TypeBuilder {
     m.name = std::move(n);
     m.kind = MethodKind::NoArg;
     m.invoke = [fn](Component& c, const CallArg&) { (static_cast<T&>(c).*fn)(); };
+    m.member = fn;
     info_.methods_.push_back(std::move(m));
     return *this;
   }
@@ -160,6 +177,7 @@ class TypeBuilder {
         (static_cast<T&>(c).*fn)(std::get<std::string>(a));
       };
     }
+    m.member = fn;
     info_.methods_.push_back(std::move(m));
     return *this;
   }
@@ -179,6 +197,7 @@ class TypeBuilder {
     m.name = std::move(n);
     m.kind = MethodKind::TimedStep;
     m.afterWait = [afterWait](Component& c) { (static_cast<T&>(c).*afterWait)(); };
+    m.member = afterWait;
     info_.methods_.push_back(std::move(m));
     return *this;
   }
@@ -218,15 +237,15 @@ class TypeRegistry {
   template <class T>
   const TypeInfo& add();
   /// Type by registered name, or null.
-  const TypeInfo* find(std::string_view name) const;
+  [[nodiscard]] const TypeInfo* find(std::string_view name) const;
   /// Type of a C++ class, or null when not registered.
   template <class T>
-  const TypeInfo* find() const {
+  [[nodiscard]] const TypeInfo* find() const {
     auto it = byType_.find(std::type_index(typeid(T)));
     return it == byType_.end() ? nullptr : it->second;
   }
   /// Type of a C++ class by type index, or null.
-  const TypeInfo* find(std::type_index cls) const {
+  [[nodiscard]] const TypeInfo* find(std::type_index cls) const {
     auto it = byType_.find(cls);
     return it == byType_.end() ? nullptr : it->second;
   }
@@ -238,6 +257,27 @@ class TypeRegistry {
   std::unordered_map<std::string, const TypeInfo*> byName_;
   std::unordered_map<std::type_index, const TypeInfo*> byType_;
 };
+
+template <class T>
+CallStatus Component::startStep(Routine (T::*step)(float), float seconds,
+                                std::source_location where) {
+  static_assert(std::is_base_of_v<Component, T>);
+  return startTyped(type_->methodFor(step), seconds, where);
+}
+
+template <class T>
+CallStatus Component::startStep(void (T::*step)(), float seconds, std::source_location where) {
+  static_assert(std::is_base_of_v<Component, T>);
+  return startTyped(
+      type_->methodFor(step, [](const MethodInfo& m) { return m.kind == MethodKind::TimedStep; }),
+      seconds, where);
+}
+
+template <class T, class R>
+CallStatus Component::invoke(R (T::*method)(), float delay, std::source_location where) {
+  static_assert(std::is_base_of_v<Component, T>);
+  return invokeTyped(type_->methodFor(method), delay, where);
+}
 
 namespace detail {
 template <class T>

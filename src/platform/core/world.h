@@ -11,34 +11,10 @@
 #include "platform/core/component.h"
 #include "platform/core/fwd.h"
 #include "platform/core/handle.h"
+#include "platform/core/module.h"
 #include "platform/core/object.h"
 
 namespace engine {
-
-/// Engine systems (physics, tweens, UI, ...) that hook into the frame and object life.
-class Module {
- public:
-  virtual ~Module() = default;
-  /// Phase 2: this frame's input.
-  virtual void sampleInput() {}
-  /// Phase 4, each physics step after the components' steps: world step and contacts.
-  virtual void physicsStep(float /*dt*/) {}
-  /// Phase 7: tweens advance by the scaled delta.
-  virtual void advanceTweens(float /*dt*/) {}
-  /// Phase 9: rendering, before the control pass.
-  virtual void render() {}
-  /// Phase 9: before and after the components' control pass.
-  virtual void beginControlPass() {}
-  virtual void endControlPass() {}
-  /// An object left the active hierarchy (deactivated or about to be destroyed).
-  virtual void objectDeactivated(GameObject& /*obj*/) {}
-  /// An object entered the active hierarchy.
-  virtual void objectActivated(GameObject& /*obj*/) {}
-  /// A component is about to be destroyed.
-  virtual void componentDestroyed(Component& /*c*/) {}
-  /// Phase 10, after destroys and any scene replacement.
-  virtual void endFrame() {}
-};
 
 class World {
  public:
@@ -52,13 +28,13 @@ class World {
   /// Creates an object for the loader: its components wake when `wake` is called on its root.
   GameObject& createLoading(std::string name, GameObject* parent, bool activeSelf);
   /// The object with this id, or null when destroyed.
-  GameObject* get(ObjectId id) const {
+  [[nodiscard]] GameObject* get(ObjectId id) const {
     if (id.index >= objects_.size()) return nullptr;
     const ObjectSlot& s = objects_[id.index];
     return s.generation == id.generation ? s.object.get() : nullptr;
   }
   /// The component with this id, or null when destroyed.
-  Component* get(ComponentId id) const {
+  [[nodiscard]] Component* get(ComponentId id) const {
     if (id.index >= components_.size()) return nullptr;
     const ComponentSlot& s = components_[id.index];
     return s.generation == id.generation ? s.component.get() : nullptr;
@@ -75,17 +51,17 @@ class World {
   void destroyImmediate(GameObject& obj);
 
   /// First active object with this name, in scene order.
-  GameObject* find(std::string_view name) const;
+  [[nodiscard]] GameObject* find(std::string_view name) const;
   /// First active object with this tag, in scene order.
-  GameObject* findWithTag(std::string_view tag) const;
+  [[nodiscard]] GameObject* findWithTag(std::string_view tag) const;
   /// Every active object with this tag, in scene order.
-  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  [[nodiscard]] std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
   /// Object by path from the scene root ("/Canvas/HUD/pausebtn"); finds inactive ones too.
-  GameObject* findPath(std::string_view path) const;
+  [[nodiscard]] GameObject* findPath(std::string_view path) const;
   /// Root objects in scene order.
-  std::vector<GameObject*> roots() const;
+  [[nodiscard]] std::vector<GameObject*> roots() const;
   /// Number of live objects.
-  std::size_t objectCount() const { return liveObjects_; }
+  [[nodiscard]] std::size_t objectCount() const { return liveObjects_; }
 
   /// Wakes the components of a freshly built tree (awake, then on-enable where active).
   void wake(GameObject& root);
@@ -104,8 +80,9 @@ class World {
   template <class Fn>
   void guarded(Component& c, Fn&& fn);
 
-  /// Hooks of the modules, in the order they were added.
+  /// Tells `m` of object life from now on (its frame hooks live in the engine).
   void addModule(Module* m) { modules_.push_back(m); }
+  /// The modules told of object life, in the order they were added.
   const std::vector<Module*>& modules() const { return modules_; }
 
  private:

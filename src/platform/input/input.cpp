@@ -153,6 +153,10 @@ void Input::sampleInput() {
   }
 }
 
+void Input::joinFrame(FrameHooks& frame) {
+  frame.add(FramePhase::Input, ModuleOrder::Input, [this] { sampleInput(); });
+}
+
 Input& input() {
   Engine& e = Engine::current();
   if (Input* in = e.module<Input>()) return *in;

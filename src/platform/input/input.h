@@ -19,31 +19,33 @@ class Input : public Module {
   Input();
 
   /// Held in this frame.
-  bool getKey(std::string_view name) const;
+  [[nodiscard]] bool getKey(std::string_view name) const;
   /// Went down in this frame.
-  bool getKeyDown(std::string_view name) const;
+  [[nodiscard]] bool getKeyDown(std::string_view name) const;
   /// Went up in this frame.
-  bool getKeyUp(std::string_view name) const;
+  [[nodiscard]] bool getKeyUp(std::string_view name) const;
   /// An axis with smoothing (keys ease in and out); 0 for an unknown name.
-  float getAxis(std::string_view name) const;
+  [[nodiscard]] float getAxis(std::string_view name) const;
   /// An axis without smoothing; 0 for an unknown name.
-  float getAxisRaw(std::string_view name) const;
+  [[nodiscard]] float getAxisRaw(std::string_view name) const;
   /// Shows or hides the mouse cursor.
   void setCursorVisible(bool visible);
   /// True while the mouse cursor shows.
   bool cursorVisible() const { return cursorVisible_; }
 
   /// True for a key name this input knows.
-  static bool isKeyName(std::string_view name);
+  [[nodiscard]] static bool isKeyName(std::string_view name);
   /// True for a desktop axis name.
-  static bool isAxisName(std::string_view name);
+  [[nodiscard]] static bool isAxisName(std::string_view name);
   /// Holds or releases a key from the next frame on; false for an unknown name.
   bool setKey(std::string_view name, bool held);
   /// Sets a desktop axis from the next frame on (0 hands Horizontal and Vertical back to the
   /// keys); false for an unknown name.
   bool setAxis(std::string_view name, float value);
 
-  void sampleInput() override;
+  /// Phase 2: this frame's keys and axes.
+  void sampleInput();
+  void joinFrame(FrameHooks& frame) override;
 
  private:
   enum Axis { kHorizontal, kVertical, kMouseX, kMouseY, kScroll, kAxisCount };

@@ -39,6 +39,11 @@ void PhysicsModule::physicsStep(float dt) {
   world_->step(dt);
 }
 
+void PhysicsModule::joinFrame(FrameHooks& frame) {
+  frame.add(FramePhase::PhysicsStep, ModuleOrder::Physics,
+            [this] { physicsStep(Time::kFixedDelta); });
+}
+
 void PhysicsModule::componentDestroyed(Component& c) {
   // Colliders and bodies leave on disable; this catches any destroyed without one.
   world_->forget(c);

@@ -18,8 +18,9 @@ class PhysicsModule : public Module {
   ~PhysicsModule() override;
 
   /// Nearest collider along a ray within `maxDistance`, among the layers in `layerMask`.
-  bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
-               unsigned layerMask = ~0u, TriggerQuery triggers = TriggerQuery::Ignore);
+  [[nodiscard]] bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
+                             unsigned layerMask = ~0u,
+                             TriggerQuery triggers = TriggerQuery::Ignore);
   /// World gravity in metres per second squared.
   Vec3 gravity() const;
   /// Sets the world gravity.
@@ -34,7 +35,10 @@ class PhysicsModule : public Module {
   /// The world behind the components (physics internals only).
   PhysicsWorld& impl() { return *world_; }
 
-  void physicsStep(float dt) override;
+  /// Steps the world by `dt` and delivers its contacts.
+  void physicsStep(float dt);
+  /// Steps in every physics step, after the components' steps.
+  void joinFrame(FrameHooks& frame) override;
   void componentDestroyed(Component& c) override;
 
  private:

@@ -22,19 +22,19 @@ struct PrefsEvents {
 class PrefsStore {
  public:
   /// Opens or creates the store at `path` (":memory:" keeps nothing); null with `error` on failure.
-  static std::unique_ptr<PrefsStore> open(const std::string& path, PrefsEvents events,
-                                          std::string& error);
+  [[nodiscard]] static std::unique_ptr<PrefsStore> open(const std::string& path, PrefsEvents events,
+                                                        std::string& error);
   /// The per-user location: $XDG_DATA_HOME or ~/.local/share, then <appName>/prefs.sqlite.
-  static std::string defaultPath(std::string_view appName);
+  [[nodiscard]] static std::string defaultPath(std::string_view appName);
 
   PrefsStore(const PrefsStore&) = delete;
   PrefsStore& operator=(const PrefsStore&) = delete;
   ~PrefsStore();
 
   /// The stored value, or 0 when the key is absent.
-  int getInt(std::string_view key) const;
+  [[nodiscard]] int getInt(std::string_view key) const;
   /// True when the key has a stored value.
-  bool hasKey(std::string_view key) const;
+  [[nodiscard]] bool hasKey(std::string_view key) const;
   /// Stores a value, committed before returning.
   void setInt(std::string_view key, int value);
   /// Removes one key, committed before returning.

@@ -12,25 +12,26 @@ namespace engine {
 class Settings {
  public:
   /// Loads `path` and merges `overridePath` over it (empty or missing: none); nullopt with `error`.
-  static std::optional<Settings> load(const std::string& path, const std::string& overridePath,
-                                      std::string& error);
+  [[nodiscard]] static std::optional<Settings> load(const std::string& path,
+                                                    const std::string& overridePath,
+                                                    std::string& error);
   /// Wraps an already-built JSON value.
-  static Settings fromJson(nlohmann::json root);
+  [[nodiscard]] static Settings fromJson(nlohmann::json root);
 
   /// The string at a dotted path such as "audio.device", or `fallback` if absent or not a string.
-  std::string getString(std::string_view path, std::string_view fallback = "") const;
+  [[nodiscard]] std::string getString(std::string_view path, std::string_view fallback = "") const;
   /// The number at a dotted path, or `fallback` if absent or not a number.
-  double getNumber(std::string_view path, double fallback) const;
+  [[nodiscard]] double getNumber(std::string_view path, double fallback) const;
   /// The boolean at a dotted path, or `fallback` if absent or not a boolean.
-  bool getBool(std::string_view path, bool fallback) const;
+  [[nodiscard]] bool getBool(std::string_view path, bool fallback) const;
   /// True when some value exists at the dotted path.
-  bool has(std::string_view path) const;
+  [[nodiscard]] bool has(std::string_view path) const;
   /// The merged document.
   const nlohmann::json& json() const { return root_; }
 
  private:
   explicit Settings(nlohmann::json root) : root_(std::move(root)) {}
-  const nlohmann::json* find(std::string_view path) const;
+  [[nodiscard]] const nlohmann::json* find(std::string_view path) const;
 
   nlohmann::json root_;
 };

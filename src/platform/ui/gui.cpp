@@ -33,6 +33,11 @@ void GuiModule::moveSlider(std::string labelOrIndex, float value) {
   queuedMoves_.push_back({std::move(labelOrIndex), value});
 }
 
+void GuiModule::joinFrame(FrameHooks& frame) {
+  frame.add(FramePhase::ControlPassBegin, ModuleOrder::Gui, [this] { beginControlPass(); });
+  frame.add(FramePhase::ControlPassEnd, ModuleOrder::Gui, [this] { endControlPass(); });
+}
+
 void GuiModule::beginControlPass() {
   // Input scripted before this pass belongs to it; anything scripted later waits for the next.
   presses_.swap(queuedPresses_);

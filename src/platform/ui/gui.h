@@ -52,8 +52,12 @@ class GuiModule : public Module {
   /// True while the control pass runs.
   bool inPass() const { return inPass_; }
 
-  void beginControlPass() override;
-  void endControlPass() override;
+  /// Hands the pass the input scripted before it.
+  void beginControlPass();
+  /// Logs and drops the input no control took.
+  void endControlPass();
+  /// Runs around the components' control pass in phase 9.
+  void joinFrame(FrameHooks& frame) override;
 
   // Called by the controls.
   void addLabel(const Rect& rect, std::string_view text);

@@ -27,7 +27,11 @@ void AdsModule::deliver(const char* what, const std::function<void()>& fn) {
   }
 }
 
-void AdsModule::sampleInput() {
+void AdsModule::joinFrame(FrameHooks& frame) {
+  frame.add(FramePhase::Input, ModuleOrder::Ads, [this] { advance(); });
+}
+
+void AdsModule::advance() {
   const double dt = engine_.time().unscaledDeltaTime();
   video_.advance(dt);
   mobile_.advance(dt);

@@ -54,8 +54,10 @@ class AdsModule : public Module {
   /// Runs a callback of game code, logging (never propagating) what it throws.
   void deliver(const char* what, const std::function<void()>& fn);
 
-  /// Phase 2: playing ads advance by the unscaled frame time, so they end under time scale 0.
-  void sampleInput() override;
+  /// Playing ads advance by the unscaled frame time, so they end under time scale 0.
+  void advance();
+  /// Advances in phase 2.
+  void joinFrame(FrameHooks& frame) override;
 
  private:
   static std::size_t index(AdKind kind) { return static_cast<std::size_t>(kind); }
@@ -73,6 +75,6 @@ class AdsModule : public Module {
 /// The ad module of the current engine; throws std::logic_error when it was never installed.
 AdsModule& adsModule();
 /// The ad module of the current engine, or null (no engine or not installed).
-AdsModule* findAdsModule();
+[[nodiscard]] AdsModule* findAdsModule();
 
 }  // namespace engine

@@ -67,6 +67,10 @@ void TouchControls::sampleInput() {
   axes_ = pendingAxes_;
 }
 
+void TouchControls::joinFrame(FrameHooks& frame) {
+  frame.add(FramePhase::Input, ModuleOrder::TouchControls, [this] { sampleInput(); });
+}
+
 TouchControls& touchControls() {
   Engine& e = Engine::current();
   if (TouchControls* t = e.module<TouchControls>()) return *t;

@@ -16,22 +16,24 @@ class TouchControls : public Module {
  public:
   /// An axis's value; a name no control has set falls back to the desktop axis of that name
   /// ("Mouse X", "Horizontal", ...), else 0.
-  float getAxis(std::string_view name) const;
+  [[nodiscard]] float getAxis(std::string_view name) const;
   /// The same value: virtual axes carry no smoothing of their own.
-  float getAxisRaw(std::string_view name) const;
+  [[nodiscard]] float getAxisRaw(std::string_view name) const;
   /// Held in this frame.
-  bool getButton(std::string_view name) const;
+  [[nodiscard]] bool getButton(std::string_view name) const;
   /// Went down in this frame.
-  bool getButtonDown(std::string_view name) const;
+  [[nodiscard]] bool getButtonDown(std::string_view name) const;
   /// Went up in this frame.
-  bool getButtonUp(std::string_view name) const;
+  [[nodiscard]] bool getButtonUp(std::string_view name) const;
 
   /// Holds or releases a named button from the next frame on.
   void setButton(std::string_view name, bool held);
   /// Sets a named axis from the next frame on.
   void setAxis(std::string_view name, float value);
 
-  void sampleInput() override;
+  /// Phase 2: this frame's buttons and axes.
+  void sampleInput();
+  void joinFrame(FrameHooks& frame) override;
 
  private:
   struct Hash {

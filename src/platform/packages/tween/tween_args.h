@@ -71,7 +71,7 @@ class TweenArgs {
   /// The arguments in the order first set.
   const std::vector<Entry>& entries() const { return entries_; }
   /// The value of a key matched without regard to case, or null.
-  const TweenValue* find(std::string_view key) const;
+  [[nodiscard]] const TweenValue* find(std::string_view key) const;
 
  private:
   // A key set again (in any case) keeps its first place and takes the new value.

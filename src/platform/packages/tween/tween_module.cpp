@@ -157,6 +157,11 @@ void TweenModule::compact() {
   doneCount_ = 0;
 }
 
+void TweenModule::joinFrame(FrameHooks& frame) {
+  frame.add(FramePhase::Animate, ModuleOrder::Tween,
+            [this] { advanceTweens(engine_.time().deltaTime()); });
+}
+
 void TweenModule::advanceTweens(float dt) {
   // Time scale 0 freezes everything, delays included.
   if (!(dt > 0) || tweens_.empty()) return;

@@ -28,10 +28,12 @@ class TweenModule : public Module {
   /// Tweens waiting for their delay or running.
   std::size_t size() const { return tweens_.size() - doneCount_; }
   /// Tweens of one object waiting or running.
-  std::size_t countOf(const GameObject& obj) const;
+  [[nodiscard]] std::size_t countOf(const GameObject& obj) const;
 
-  /// Phase 7: starts the tweens whose delay is over, moves the running ones, calls back.
-  void advanceTweens(float dt) override;
+  /// Starts the tweens whose delay is over, moves the running ones by `dt`, calls back.
+  void advanceTweens(float dt);
+  /// Advances in phase 7 by the scaled delta.
+  void joinFrame(FrameHooks& frame) override;
 
  private:
   using Tween = TweenState;
