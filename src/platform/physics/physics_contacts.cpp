@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "platform/physics/bullet_convert.h"
 #include "platform/physics/character_controller.h"
-#include "platform/physics/physics_world.h"
+#include "platform/physics/detail/bullet_convert.h"
+#include "platform/physics/detail/physics_world.h"
 #include "platform/physics/rigidbody.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/physics/physics_world.h"
+#include "platform/physics/detail/physics_world.h"
 
 namespace engine {
 

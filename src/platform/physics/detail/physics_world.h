@@ -1,7 +1,8 @@
 #pragma once
 // The Bullet world behind the physics module: which Bullet object stands for which
 // component, pose sync around each step, contact events, ray casts and character moves.
-// Internal to the physics layer.
+// Internal to the physics layer; each concern has its own source file (physics_proxies,
+// physics_sync, physics_contacts, physics_queries, and physics_world for the step itself).
 
 #include <cstdint>
 #include <memory>
@@ -10,70 +11,15 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/core/engine.h"
-#include "platform/physics/bullet_shapes.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/detail/proxies.h"
+#include "platform/physics/detail/proxy_table.h"
 #include "platform/physics/physics_types.h"
 
 namespace engine {
 
 class CharacterController;
 class Rigidbody;
-struct BodyProxy;
-
-/// What a Bullet object's user index says its user pointer is.
-enum ProxyKind : int { kColliderProxy = 1, kBodyProxy = 2 };
-
-/// One registered collider: its shape and where it lives in the Bullet world.
-struct ColliderProxy {
-  ComponentId id;
-  ObjectId object;
-  std::uint32_t serial = 0;  // registration order: the stable sort key of pairs and events
-  bool character = false;
-  bool built = false;
-  bool stale = false;  // shape, trigger flag or hierarchy changed: relink before the next step
-  // As built:
-  ShapeDesc desc;
-  Vec3 center{0};
-  Vec3 scale{1};
-  bool trigger = false;
-  BuiltShape shape;
-  BodyProxy* body = nullptr;  // the rigid body it belongs to
-  bool member = false;        // part of the body's own shape (else a standalone object)
-  std::unique_ptr<btCollisionObject> standalone;
-  btTransform local = btTransform::getIdentity();  // member: pose in the body's frame
-  std::vector<ObjectId> chain;  // own object and ancestors, up to the body's object or the root
-  Vec3 lastPosition{0};         // standalone: pose last given to Bullet
-  Quat lastRotation{1, 0, 0, 0};
-
-  bool hasBody() const { return character || body; }
-  bool dynamic() const;
-};
-
-/// One registered rigid body.
-struct BodyProxy {
-  ComponentId id;
-  ObjectId object;
-  std::uint32_t serial = 0;
-  std::unique_ptr<btRigidBody> body;
-  std::unique_ptr<btCompoundShape> compound;  // when the shape is not one member's own
-  std::vector<ColliderProxy*> members;        // in the compound's child order
-  bool shapeDirty = true;
-  bool inWorld = false;
-  // As applied to Bullet:
-  bool kinematic = false;
-  float mass = 1;
-  float drag = -1;
-  float angularDrag = -1;
-  bool useGravity = true;
-  bool sleepingAllowed = true;
-  // Pose and velocity last exchanged with the transform and the component.
-  Vec3 lastPosition{0};
-  Quat lastRotation{1, 0, 0, 0};
-  Vec3 lastVelocity{0};
-  Vec3 lastAngularVelocity{0};  // degrees per second
-  Vec3 preStepVelocity{0};
-  bool wasActive = true;
-};
 
 class PhysicsWorld {
  public:
@@ -111,8 +57,8 @@ class PhysicsWorld {
   ColliderProxy* colliderOf(const btCollisionObject* obj, int childIndex) const;
 
  private:
-  // Structure: proxies, Bullet objects, attachments.
-  ColliderProxy* proxyOf(const Collider& c) const;
+  // Structure: proxies, Bullet objects, attachments (physics_proxies.cpp).
+  ColliderProxy* proxyOf(const Collider& c) const { return colliders_.find(c.id()); }
   BodyProxy* proxyOf(const Rigidbody& b) const;
   void ensureStructure();
   void relink(ColliderProxy& p, BodyProxy* target);
@@ -128,9 +74,8 @@ class PhysicsWorld {
   void wakeTouching(btCollisionObject& obj);
   void forgetContactPoints(btCollisionObject& obj);
   void setMassProps(BodyProxy& b);
-  void eraseCollider(ColliderProxy* p);
 
-  // Around the step.
+  // Around the step (physics_sync.cpp).
   void syncColliders();
   void syncBodies(float dt);
   void writeBack();
@@ -184,11 +129,9 @@ class PhysicsWorld {
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
-  std::vector<std::unique_ptr<ColliderProxy>> colliders_;  // serial order
-  std::vector<std::unique_ptr<BodyProxy>> bodies_;         // serial order
-  std::vector<ColliderProxy*> colliderByIndex_;            // by component slot
-  std::vector<BodyProxy*> bodyByIndex_;
-  std::vector<BuiltShape> retired_;  // shapes to free once no Bullet shape refers to them
+  ProxyTable<ColliderProxy> colliders_;  // serial order
+  ProxyTable<BodyProxy> bodies_;         // serial order
+  std::vector<BuiltShape> retired_;      // shapes to free once no Bullet shape refers to them
   std::uint32_t nextSerial_ = 1;
   bool structureDirty_ = false;
   bool sleepingAllowed_ = true;
@@ -201,6 +144,12 @@ class PhysicsWorld {
   std::vector<Event> events_[5];
   Collision scratch_;
 };
+
+/// The component of a proxy, or null once it is gone.
+template <class T>
+T* componentAs(const World& w, ComponentId id) {
+  return static_cast<T*>(w.get(id));
+}
 
 /// The physics world of the current engine, or null when physics is not installed.
 PhysicsWorld* currentPhysicsWorld();

@@ -1,0 +1,192 @@
+// Transform sync around each step: colliders and bodies follow their transforms into Bullet
+// before it, and dynamic bodies write their poses and velocities back after it.
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "platform/physics/character_controller.h"
+#include "platform/physics/detail/bullet_convert.h"
+#include "platform/physics/detail/physics_world.h"
+#include "platform/physics/rigidbody.h"
+
+namespace engine {
+
+namespace {
+constexpr float kJump = 0.5f;  // a move this long in one step is a teleport, not a slide
+}  // namespace
+
+bool PhysicsWorld::chainChanged(const ColliderProxy& p) const {
+  const GameObject* o = engine_.world().get(p.object);
+  for (ObjectId id : p.chain) {
+    if (!o || o->id() != id) return true;
+    o = o->transform().parent();
+  }
+  // Without a body the chain runs to the root; with one it ends at the body's object.
+  return !p.body && !p.character && o != nullptr;
+}
+
+void PhysicsWorld::syncColliders() {
+  World& w = engine_.world();
+  for (auto& up : colliders_.items()) {
+    ColliderProxy& p = *up;
+    const Collider* c = componentAs<Collider>(w, p.id);
+    if (!c || !p.built || p.stale) continue;
+    const Transform& t = c->transform();
+    if (c->shape() != p.desc || t.lossyScale() != p.scale || safeCenter(*c) != p.center ||
+        (c->isTrigger && !p.character) != p.trigger || chainChanged(p)) {
+      // Rebuilt below, and posed as it is rebuilt.
+      p.stale = true;
+      structureDirty_ = true;
+      continue;
+    }
+    if (p.standalone) {
+      const Quat rot = p.character ? Quat(1, 0, 0, 0) : t.rotation();
+      const Vec3 pos = t.position() + rot * (p.center * p.scale);
+      if (pos == p.lastPosition && rot == p.lastRotation) continue;
+      const bool jump = glm::length(pos - p.lastPosition) > kJump;
+      p.lastPosition = pos;
+      p.lastRotation = rot;
+      // Bodies asleep where a static collider was or now is must see it move.
+      if (!p.hasBody()) wakeTouching(*p.standalone);
+      if (jump) forgetContactPoints(*p.standalone);
+      p.standalone->setWorldTransform(toBt(pos, rot));
+      world_->updateSingleAabb(p.standalone.get());
+      if (!p.hasBody()) wakeTouching(*p.standalone);
+    } else if (p.member && p.object != p.body->object && p.body->compound) {
+      // A collider on a child object: follow its pose relative to the body.
+      const Transform& bt = w.get(p.body->object)->transform();
+      const Quat inv = glm::conjugate(bt.rotation());
+      const Vec3 worldCenter = t.position() + t.rotation() * (p.center * p.scale);
+      const btTransform local = toBt(inv * (worldCenter - bt.position()), inv * t.rotation());
+      if (local.getOrigin() == p.local.getOrigin() && local.getRotation() == p.local.getRotation())
+        continue;
+      p.local = local;
+      const auto& m = p.body->members;
+      const int index = static_cast<int>(std::find(m.begin(), m.end(), &p) - m.begin());
+      p.body->compound->updateChildTransform(index, local, true);
+      p.body->body->activate();
+    }
+  }
+  ensureStructure();
+}
+
+void PhysicsWorld::syncBodies(float /*dt*/) {
+  World& w = engine_.world();
+  for (auto& up : bodies_.items()) {
+    BodyProxy& b = *up;
+    Rigidbody* found = componentAs<Rigidbody>(w, b.id);
+    if (!found || !b.body) continue;
+    Rigidbody& rb = *found;
+    btRigidBody& body = *b.body;
+    applyBodyParams(b, rb);
+    Transform& t = rb.transform();
+    const Vec3 pos = rb.movePosition_.value_or(t.position());
+    const Quat rot = rb.moveRotation_.value_or(t.rotation());
+    if (b.kinematic) {
+      // Bullet derives the kinematic velocity from the move.
+      if (pos != b.lastPosition || rot != b.lastRotation) {
+        if (glm::length(pos - b.lastPosition) > kJump) forgetContactPoints(body);
+        body.setWorldTransform(toBt(pos, rot));
+        b.lastPosition = pos;
+        b.lastRotation = rot;
+      }
+      rb.force_ = rb.torque_ = rb.angularImpulse_ = Vec3(0);
+      continue;
+    }
+    bool wake = rb.wake_;
+    rb.wake_ = false;
+    if (pos != b.lastPosition || rot != b.lastRotation) {
+      // Moved by code: teleport, with contacts found afresh.
+      forgetContactPoints(body);
+      const btTransform x = toBt(pos, rot);
+      body.setWorldTransform(x);
+      body.setInterpolationWorldTransform(x);
+      if (rb.movePosition_ || rb.moveRotation_) {
+        t.setPosition(pos);
+        t.setRotation(rot);
+      }
+      b.lastPosition = t.position();
+      b.lastRotation = t.rotation();
+      wake = true;
+    }
+    rb.movePosition_.reset();
+    rb.moveRotation_.reset();
+    if (rb.velocity_ != b.lastVelocity) {
+      if (isFinite(rb.velocity_)) body.setLinearVelocity(toBt(rb.velocity_));
+      wake = true;
+    }
+    if (rb.angularVelocity_ != b.lastAngularVelocity) {
+      if (isFinite(rb.angularVelocity_))
+        body.setAngularVelocity(toBt(rb.angularVelocity_ * kDegToRad));
+      wake = true;
+    }
+    if (rb.force_ != Vec3(0)) {
+      body.applyCentralForce(toBt(rb.force_));
+      wake = true;
+    }
+    if (rb.torque_ != Vec3(0)) {
+      body.applyTorque(toBt(rb.torque_));
+      wake = true;
+    }
+    if (rb.angularImpulse_ != Vec3(0)) {
+      body.applyTorqueImpulse(toBt(rb.angularImpulse_));
+      wake = true;
+    }
+    rb.force_ = rb.torque_ = rb.angularImpulse_ = Vec3(0);
+    if (wake) body.activate(true);
+    b.preStepVelocity = toVec3(body.getLinearVelocity());
+  }
+}
+
+void PhysicsWorld::writeBack() {
+  World& w = engine_.world();
+  for (auto& up : bodies_.items()) {
+    BodyProxy& b = *up;
+    Rigidbody* found = componentAs<Rigidbody>(w, b.id);
+    if (!found || !b.body) continue;
+    Rigidbody& rb = *found;
+    btRigidBody& body = *b.body;
+    Transform& t = rb.transform();
+    if (b.kinematic) {
+      if (rb.movePosition_ || rb.moveRotation_) {
+        t.setPosition(b.lastPosition);
+        t.setRotation(b.lastRotation);
+        b.lastPosition = t.position();
+        b.lastRotation = t.rotation();
+        rb.movePosition_.reset();
+        rb.moveRotation_.reset();
+      }
+      rb.velocity_ = b.lastVelocity = toVec3(body.getLinearVelocity());
+      rb.angularVelocity_ = b.lastAngularVelocity = toVec3(body.getAngularVelocity()) * kRadToDeg;
+      rb.sleeping_ = false;
+      continue;
+    }
+    const bool active = body.isActive();
+    if (active || b.wasActive) {
+      const btTransform& x = body.getWorldTransform();
+      if (!isFinite(x) || !isFinite(body.getLinearVelocity()) ||
+          !isFinite(body.getAngularVelocity())) {
+        engine_.log().error(
+            fmt::format("{}: the physics step went non-finite; the body is held where it was",
+                        rb.gameObject().path()));
+        const btTransform back = toBt(b.lastPosition, b.lastRotation);
+        body.setWorldTransform(back);
+        body.setInterpolationWorldTransform(back);
+        body.setLinearVelocity(btVector3(0, 0, 0));
+        body.setAngularVelocity(btVector3(0, 0, 0));
+      } else {
+        t.setPosition(toVec3(x.getOrigin()));
+        t.setRotation(toQuat(x.getRotation()));
+        b.lastPosition = t.position();
+        b.lastRotation = t.rotation();
+      }
+      rb.velocity_ = b.lastVelocity = toVec3(body.getLinearVelocity());
+      rb.angularVelocity_ = b.lastAngularVelocity = toVec3(body.getAngularVelocity()) * kRadToDeg;
+    }
+    rb.sleeping_ = !active;
+    b.wasActive = active;
+  }
+}
+
+}  // namespace engine
