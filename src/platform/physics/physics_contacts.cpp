@@ -15,6 +15,9 @@ namespace {
 bool isCompound(const btCollisionObject* o) {
   return o->getUserIndex2() == 1;
 }
+
+constexpr std::uint32_t kCallbackOf[] = {kOnCollisionEnter, kOnCollisionExit, kOnTriggerEnter,
+                                         kOnTriggerStay, kOnTriggerExit};
 }  // namespace
 
 ColliderProxy* PhysicsWorld::colliderOf(const btCollisionObject* obj, int childIndex) const {
@@ -104,6 +107,14 @@ void PhysicsWorld::gatherContacts() {
         (o0->isActive() || o1->isActive()))
       m->clearManifold();
   }
+  if (sameTouchesAsBefore()) {
+    // Nothing entered or left: every touching trigger pair stays, in key order.
+    for (const Known& k : known_)
+      if (k.trigger) events_[kTriggerStay].push_back({sideOf(*k.a, false), sideOf(*k.b, false)});
+    return;
+  }
+  lastTouchKeys_.clear();
+  for (const Touch& t : touches_) lastTouchKeys_.push_back(t.key);
   std::sort(touches_.begin(), touches_.end(),
             [](const Touch& x, const Touch& y) { return x.key < y.key; });
   touches_.erase(std::unique(touches_.begin(), touches_.end(),
@@ -135,6 +146,18 @@ void PhysicsWorld::gatherContacts() {
     }
   }
   known_.swap(nextKnown_);
+}
+
+bool PhysicsWorld::sameTouchesAsBefore() const {
+  // Bullet keeps its manifolds in a stable order, so the same pairs touching as in the step
+  // before come out in the same order; the known pairs are then exactly these.
+  if (touches_.size() != lastTouchKeys_.size()) return false;
+  for (std::size_t i = 0; i < touches_.size(); ++i)
+    if (touches_[i].key != lastTouchKeys_[i]) return false;
+  // A pair that changed kind begins again.
+  for (const Known& k : known_)
+    if ((k.a->trigger || k.b->trigger) != k.trigger) return false;
+  return true;
 }
 
 void PhysicsWorld::begin(const Touch& t, bool trigger) {
@@ -188,6 +211,9 @@ void PhysicsWorld::deliver(EventList list, const Event& e, const Side& self, con
                                  self.bodyObject == self.object ? ObjectId{} : self.bodyObject};
   for (ObjectId rid : receivers) {
     if (rid.isNull()) continue;
+    GameObject* r = w.get(rid);
+    // Where no component overrides the callback, delivering would call only empty defaults.
+    if (!r || !(r->contactCallbacks() & kCallbackOf[list])) continue;
     // An object deactivated or destroyed earlier in this delivery drops the events still to
     // come; a collider merely disabled by a callback (a target breaking) still lets the other
     // side hear the contact that already happened.
@@ -196,8 +222,7 @@ void PhysicsWorld::deliver(EventList list, const Event& e, const Side& self, con
     if (!selfC || !otherC || !selfC->gameObject().activeInHierarchy() ||
         !otherC->gameObject().activeInHierarchy())
       return;
-    GameObject* r = w.get(rid);
-    if (!r || !r->activeInHierarchy()) continue;
+    if (!r->activeInHierarchy()) continue;
     switch (list) {
       case kTriggerEnter:
         w.dispatch(*r, [&](Component& c) { c.onTriggerEnter(*otherC); });

@@ -35,6 +35,10 @@ std::size_t PhysicsModule::touchingPairs() const {
   return world_->touchingPairs();
 }
 
+std::uint64_t PhysicsModule::poseSyncs() const {
+  return world_->poseSyncs();
+}
+
 void PhysicsModule::physicsStep(float dt) {
   world_->step(dt);
 }

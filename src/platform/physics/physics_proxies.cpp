@@ -158,6 +158,7 @@ void PhysicsWorld::relink(ColliderProxy& p, BodyProxy* target) {
   World& w = engine_.world();
   const Collider& c = *componentAs<Collider>(w, p.id);
   detach(p, false);
+  p.seenStamp = 0;  // posed afresh below; the next sync looks again
   if (!p.built || p.stale) rebuildShape(p, c);
   p.body = target;
   const bool member = target && !p.character && !p.trigger && p.desc.kind != ShapeDesc::Kind::Mesh;

@@ -14,6 +14,13 @@ namespace engine {
 
 namespace {
 constexpr float kJump = 0.5f;  // a move this long in one step is a teleport, not a slide
+
+// Remembers the transform's stamp when it holds the pose last exchanged with Bullet, so that
+// an unchanged stamp later stands for that pose.
+void noteStamp(BodyProxy& b, const Transform& t) {
+  const bool same = t.position() == b.lastPosition && t.rotation() == b.lastRotation;
+  b.seenStamp = same ? t.changeStamp() : 0;
+}
 }  // namespace
 
 bool PhysicsWorld::chainChanged(const ColliderProxy& p) const {
@@ -33,13 +40,20 @@ void PhysicsWorld::syncColliders() {
     const Collider* c = componentAs<Collider>(w, p.id);
     if (!c || !p.built || p.stale) continue;
     const Transform& t = c->transform();
-    if (c->shape() != p.desc || t.lossyScale() != p.scale || safeCenter(*c) != p.center ||
-        (c->isTrigger && !p.character) != p.trigger || chainChanged(p)) {
+    // The component's own fields change without the transform knowing; the rest only
+    // needs a look when the transform's stamp says something moved.
+    const bool ownChanged = c->shape() != p.desc || safeCenter(*c) != p.center ||
+                            (c->isTrigger && !p.character) != p.trigger;
+    const std::uint64_t stamp = t.changeStamp();
+    if (!ownChanged && stamp == p.seenStamp) continue;
+    if (ownChanged || t.lossyScale() != p.scale || chainChanged(p)) {
       // Rebuilt below, and posed as it is rebuilt.
       p.stale = true;
       structureDirty_ = true;
       continue;
     }
+    p.seenStamp = stamp;
+    ++poseSyncs_;
     if (p.standalone) {
       const Quat rot = p.character ? Quat(1, 0, 0, 0) : t.rotation();
       const Vec3 pos = t.position() + rot * (p.center * p.scale);
@@ -81,8 +95,11 @@ void PhysicsWorld::syncBodies(float /*dt*/) {
     btRigidBody& body = *b.body;
     applyBodyParams(b, rb);
     Transform& t = rb.transform();
-    const Vec3 pos = rb.movePosition_.value_or(t.position());
-    const Quat rot = rb.moveRotation_.value_or(t.rotation());
+    // No move asked for and the stamp unchanged: the transform still holds the pose last
+    // exchanged with Bullet.
+    const bool unmoved = !rb.movePosition_ && !rb.moveRotation_ && t.changeStamp() == b.seenStamp;
+    const Vec3 pos = unmoved ? b.lastPosition : rb.movePosition_.value_or(t.position());
+    const Quat rot = unmoved ? b.lastRotation : rb.moveRotation_.value_or(t.rotation());
     if (b.kinematic) {
       // Bullet derives the kinematic velocity from the move.
       if (pos != b.lastPosition || rot != b.lastRotation) {
@@ -91,6 +108,7 @@ void PhysicsWorld::syncBodies(float /*dt*/) {
         b.lastPosition = pos;
         b.lastRotation = rot;
       }
+      if (!unmoved) noteStamp(b, t);
       rb.force_ = rb.torque_ = rb.angularImpulse_ = Vec3(0);
       continue;
     }
@@ -110,6 +128,7 @@ void PhysicsWorld::syncBodies(float /*dt*/) {
       b.lastRotation = t.rotation();
       wake = true;
     }
+    if (!unmoved) noteStamp(b, t);
     rb.movePosition_.reset();
     rb.moveRotation_.reset();
     if (rb.velocity_ != b.lastVelocity) {
@@ -143,8 +162,11 @@ void PhysicsWorld::writeBack() {
   World& w = engine_.world();
   for (auto& up : bodies_.items()) {
     BodyProxy& b = *up;
+    if (!b.body) continue;
+    // Asleep before and after the step, and shown as asleep: nothing to write.
+    if (!b.kinematic && !b.wasActive && b.sleepingShown && !b.body->isActive()) continue;
     Rigidbody* found = componentAs<Rigidbody>(w, b.id);
-    if (!found || !b.body) continue;
+    if (!found) continue;
     Rigidbody& rb = *found;
     btRigidBody& body = *b.body;
     Transform& t = rb.transform();
@@ -154,12 +176,13 @@ void PhysicsWorld::writeBack() {
         t.setRotation(b.lastRotation);
         b.lastPosition = t.position();
         b.lastRotation = t.rotation();
+        noteStamp(b, t);
         rb.movePosition_.reset();
         rb.moveRotation_.reset();
       }
       rb.velocity_ = b.lastVelocity = toVec3(body.getLinearVelocity());
       rb.angularVelocity_ = b.lastAngularVelocity = toVec3(body.getAngularVelocity()) * kRadToDeg;
-      rb.sleeping_ = false;
+      rb.sleeping_ = b.sleepingShown = false;
       continue;
     }
     const bool active = body.isActive();
@@ -180,11 +203,12 @@ void PhysicsWorld::writeBack() {
         t.setRotation(toQuat(x.getRotation()));
         b.lastPosition = t.position();
         b.lastRotation = t.rotation();
+        noteStamp(b, t);
       }
       rb.velocity_ = b.lastVelocity = toVec3(body.getLinearVelocity());
       rb.angularVelocity_ = b.lastAngularVelocity = toVec3(body.getAngularVelocity()) * kRadToDeg;
     }
-    rb.sleeping_ = !active;
+    rb.sleeping_ = b.sleepingShown = !active;
     b.wasActive = active;
   }
 }

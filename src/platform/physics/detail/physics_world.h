@@ -52,6 +52,7 @@ class PhysicsWorld {
   void setSleepingAllowed(bool allowed);
   std::uint64_t stepCount() const { return steps_; }
   std::size_t touchingPairs() const { return known_.size(); }
+  std::uint64_t poseSyncs() const { return poseSyncs_; }
 
   /// The collider a Bullet object stands for; `childIndex` picks a compound's member.
   ColliderProxy* colliderOf(const btCollisionObject* obj, int childIndex) const;
@@ -112,6 +113,7 @@ class PhysicsWorld {
   };
   enum EventList { kCollisionEnter, kCollisionExit, kTriggerEnter, kTriggerStay, kTriggerExit };
   void gatherContacts();
+  bool sameTouchesAsBefore() const;
   void readManifold(const btPersistentManifold& m);
   void addTouch(ColliderProxy* a, ColliderProxy* b, const btPersistentManifold* m);
   void begin(const Touch& t, bool trigger);
@@ -136,10 +138,12 @@ class PhysicsWorld {
   bool structureDirty_ = false;
   bool sleepingAllowed_ = true;
   std::uint64_t steps_ = 0;
+  std::uint64_t poseSyncs_ = 0;
 
   std::vector<Touch> touches_;
   std::vector<Known> known_;  // pairs touching after the last step, by key
   std::vector<Known> nextKnown_;
+  std::vector<std::uint64_t> lastTouchKeys_;  // the keys of the last merged step, as met
   std::vector<RawPoint> points_;
   std::vector<Event> events_[5];
   Collision scratch_;

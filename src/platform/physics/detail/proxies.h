@@ -41,6 +41,7 @@ struct ColliderProxy {
   std::vector<ObjectId> chain;  // own object and ancestors, up to the body's object or the root
   Vec3 lastPosition{0};         // standalone: pose last given to Bullet
   Quat lastRotation{1, 0, 0, 0};
+  std::uint64_t seenStamp = 0;  // the transform's change stamp as of the last sync (0: none)
 
   bool hasBody() const { return character || body; }
   bool dynamic() const;
@@ -70,6 +71,8 @@ struct BodyProxy {
   Vec3 lastAngularVelocity{0};  // degrees per second
   Vec3 preStepVelocity{0};
   bool wasActive = true;
+  bool sleepingShown = false;   // what the component's sleeping flag was last set to
+  std::uint64_t seenStamp = 0;  // the transform's change stamp when the pose was last exchanged
 };
 
 inline bool ColliderProxy::dynamic() const {
