@@ -86,6 +86,8 @@ class World {
   std::vector<GameObject*> roots() const;
   /// Number of live objects.
   std::size_t objectCount() const { return liveObjects_; }
+  /// Bumped whenever a component is added to or removed from any object.
+  std::uint64_t componentChanges() const { return componentChanges_; }
 
   /// Wakes the components of a freshly built tree (awake, then on-enable where active).
   void wake(GameObject& root);
@@ -170,6 +172,7 @@ class World {
   std::vector<Module*> modules_;
   std::uint64_t nextOrder_ = 1;
   std::size_t liveObjects_ = 0;
+  std::uint64_t componentChanges_ = 0;
 };
 
 template <class Fn>

@@ -41,6 +41,7 @@ void PhysicsWorld::add(Collider& c) {
 void PhysicsWorld::remove(Collider& c) {
   ColliderProxy* p = proxyOf(c);
   if (!p) return;
+  ++structureEpoch_;
   detach(*p, true);
   forgetPairs(p->serial);
   colliders_.erase(p);
@@ -57,6 +58,7 @@ void PhysicsWorld::add(Rigidbody& rb) {
 void PhysicsWorld::remove(Rigidbody& rb) {
   BodyProxy* b = proxyOf(rb);
   if (!b) return;
+  ++structureEpoch_;
   if (b->inWorld) world_->removeRigidBody(b->body.get());
   b->inWorld = false;
   // Its colliders find their new place before the next step.
@@ -87,6 +89,7 @@ void PhysicsWorld::forget(Component& c) {
 void PhysicsWorld::ensureStructure() {
   if (!structureDirty_) return;
   structureDirty_ = false;
+  ++structureEpoch_;
   World& w = engine_.world();
   for (auto& b : bodies_.items())
     if (!b->body) createBody(*b, *componentAs<Rigidbody>(w, b->id));
@@ -157,6 +160,7 @@ void PhysicsWorld::rebuildShape(ColliderProxy& p, const Collider& c) {
 void PhysicsWorld::relink(ColliderProxy& p, BodyProxy* target) {
   World& w = engine_.world();
   const Collider& c = *componentAs<Collider>(w, p.id);
+  ++structureEpoch_;
   detach(p, false);
   p.seenStamp = 0;  // posed afresh below; the next sync looks again
   if (!p.built || p.stale) rebuildShape(p, c);
@@ -204,10 +208,12 @@ void PhysicsWorld::createStandalone(ColliderProxy& p) {
       t.position() + (p.character ? p.center * p.scale : p.lastRotation * (p.center * p.scale));
   o->setWorldTransform(toBt(p.lastPosition, p.lastRotation));
   o->setInterpolationWorldTransform(o->getWorldTransform());
+  // Static objects never wake; the others never sleep.
   if (flags & btCollisionObject::CF_STATIC_OBJECT)
     o->forceActivationState(ISLAND_SLEEPING);
   else
     o->forceActivationState(DISABLE_DEACTIVATION);
+  o->setUserIndex3(flags & btCollisionObject::CF_STATIC_OBJECT ? kRested : kStirred);
   world_->addCollisionObject(o.get(), 1, -1);
   p.standalone = std::move(o);
   if (!p.hasBody()) wakeTouching(*p.standalone);
@@ -221,6 +227,7 @@ void PhysicsWorld::createBody(BodyProxy& b, const Rigidbody& rb) {
   b.body = std::make_unique<btRigidBody>(info);
   b.body->setUserIndex(kBodyProxy);
   b.body->setUserPointer(&b);
+  b.body->setUserIndex3(kStirred);
   b.lastPosition = t.position();
   b.lastRotation = t.rotation();
   b.kinematic = rb.isKinematic();
@@ -299,6 +306,7 @@ void PhysicsWorld::rebuildBodyShape(BodyProxy& b) {
 }
 
 void PhysicsWorld::readd(BodyProxy& b) {
+  ++structureEpoch_;
   // Flags the broadphase filter reads changed: pairs are rebuilt in the next step.
   world_->removeRigidBody(b.body.get());
   world_->addRigidBody(b.body.get(), 1, -1);

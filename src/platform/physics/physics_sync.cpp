@@ -164,7 +164,10 @@ void PhysicsWorld::writeBack() {
     BodyProxy& b = *up;
     if (!b.body) continue;
     // Asleep before and after the step, and shown as asleep: nothing to write.
-    if (!b.kinematic && !b.wasActive && b.sleepingShown && !b.body->isActive()) continue;
+    if (!b.kinematic && !b.wasActive && b.sleepingShown && !b.body->isActive()) {
+      b.body->setUserIndex3(kRested);
+      continue;
+    }
     Rigidbody* found = componentAs<Rigidbody>(w, b.id);
     if (!found) continue;
     Rigidbody& rb = *found;
@@ -183,6 +186,7 @@ void PhysicsWorld::writeBack() {
       rb.velocity_ = b.lastVelocity = toVec3(body.getLinearVelocity());
       rb.angularVelocity_ = b.lastAngularVelocity = toVec3(body.getAngularVelocity()) * kRadToDeg;
       rb.sleeping_ = b.sleepingShown = false;
+      body.setUserIndex3(kStirred);
       continue;
     }
     const bool active = body.isActive();
@@ -209,6 +213,7 @@ void PhysicsWorld::writeBack() {
       rb.angularVelocity_ = b.lastAngularVelocity = toVec3(body.getAngularVelocity()) * kRadToDeg;
     }
     rb.sleeping_ = b.sleepingShown = !active;
+    body.setUserIndex3(!active && !b.wasActive ? kRested : kStirred);
     b.wasActive = active;
   }
 }

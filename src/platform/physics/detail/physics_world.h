@@ -88,6 +88,9 @@ class PhysicsWorld {
     ComponentId body;
     ObjectId bodyObject;
     Vec3 velocity{0};
+    // The contact callbacks the two receivers listen to, as of listenersVersion_.
+    std::uint32_t objectListens = 0;
+    std::uint32_t bodyListens = 0;
   };
   struct Touch {
     std::uint64_t key;  // the two serials, lower first
@@ -111,9 +114,20 @@ class PhysicsWorld {
     std::uint32_t firstPoint = 0;
     std::uint32_t pointCount = 0;
   };
+  // What one manifold gave in the step before: its touches lie in lastTouches_.
+  struct Memo {
+    const btPersistentManifold* manifold;
+    const btCollisionObject* body0;
+    const btCollisionObject* body1;
+    std::uint32_t first, count;
+  };
   enum EventList { kCollisionEnter, kCollisionExit, kTriggerEnter, kTriggerStay, kTriggerExit };
   void gatherContacts();
+  bool restedSince(int index, const btPersistentManifold& m) const;
   bool sameTouchesAsBefore() const;
+  void merge();
+  void rebuildStays();
+  void refreshListeners(std::vector<Event>& list) const;
   void readManifold(const btPersistentManifold& m);
   void addTouch(ColliderProxy* a, ColliderProxy* b, const btPersistentManifold* m);
   void begin(const Touch& t, bool trigger);
@@ -140,12 +154,21 @@ class PhysicsWorld {
   std::uint64_t steps_ = 0;
   std::uint64_t poseSyncs_ = 0;
 
-  std::vector<Touch> touches_;
-  std::vector<Known> known_;  // pairs touching after the last step, by key
+  // Bumped by every change of which Bullet object stands for which collider and body.
+  std::uint64_t structureEpoch_ = 1;
+  std::vector<Touch> touches_;      // this step's, in manifold order
+  std::vector<Touch> lastTouches_;  // the step before's, in manifold order
+  std::vector<Touch> sorted_;
+  std::vector<Memo> memo_;  // by manifold index, as of the step before
+  std::vector<Memo> nextMemo_;
+  std::uint64_t memoEpoch_ = 0;
+  std::uint64_t mergedEpoch_ = 0;  // structure as of the last merge
+  std::vector<Known> known_;       // pairs touching after the last step, by key
   std::vector<Known> nextKnown_;
-  std::vector<std::uint64_t> lastTouchKeys_;  // the keys of the last merged step, as met
   std::vector<RawPoint> points_;
+  // The trigger stays outlive their step: while the same pairs touch they are the next too.
   std::vector<Event> events_[5];
+  std::uint64_t listenersVersion_ = ~0ull;  // the world's component changes the sides saw
   Collision scratch_;
 };
 

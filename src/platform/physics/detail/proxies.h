@@ -79,6 +79,14 @@ inline bool ColliderProxy::dynamic() const {
   return body && !body->kinematic;
 }
 
+/// A Bullet object's third user index says whether it stayed asleep (or static) through the
+/// last step, so that the narrow phase did not test its pairs with others like it.
+enum RestMark : int { kStirred = 0, kRested = 1 };
+
+inline bool restedThroughStep(const btCollisionObject& o) {
+  return o.getUserIndex3() == kRested;
+}
+
 /// A collider's centre, or the origin when it is not finite.
 inline Vec3 safeCenter(const Collider& c) {
   return isFinite(c.center) ? c.center : Vec3(0);
