@@ -99,33 +99,39 @@ void PhysicsWorld::gatherContacts() {
   nextMemo_.clear();
   const int n = dispatcher_->getNumManifolds();
   const bool memoUsable = memoEpoch_ == structureEpoch_;
+  // While every manifold so far gives what it gave before, this step's touches and memo are
+  // the last ones; they are copied out only when one does not.
   bool allReused = memoUsable && static_cast<std::size_t>(n) == memo_.size();
   for (int i = 0; i < n; ++i) {
     btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    const bool rested = memoUsable && restedSince(i, *m);
+    if (rested && allReused) continue;
+    if (allReused) {
+      allReused = false;
+      touches_.assign(lastTouches_.begin(), lastTouches_.begin() + memo_[i].first);
+      nextMemo_.assign(memo_.begin(), memo_.begin() + i);
+    }
     const auto first = static_cast<std::uint32_t>(touches_.size());
-    if (memoUsable && restedSince(i, *m)) {
+    if (rested) {
       // Bullet did not test this pair: it gives what it gave in the step before.
       const Memo& old = memo_[i];
       touches_.insert(touches_.end(), lastTouches_.begin() + old.first,
                       lastTouches_.begin() + old.first + old.count);
-    } else {
-      allReused = false;
-      if (m->getNumContacts() > 0) {
-        readManifold(*m);
-        // Bullet keeps old points of a manifold that the narrow phase no longer confirms, and
-        // a trigger's overlaps are deep: start its points afresh whenever the pair will be
-        // tested again (a pair of sleeping objects is not, and keeps what it has).
-        const btCollisionObject* o0 = m->getBody0();
-        const btCollisionObject* o1 = m->getBody1();
-        if ((!o0->hasContactResponse() || !o1->hasContactResponse()) &&
-            (o0->isActive() || o1->isActive()))
-          m->clearManifold();
-      }
+    } else if (m->getNumContacts() > 0) {
+      readManifold(*m);
+      // Bullet keeps old points of a manifold that the narrow phase no longer confirms, and
+      // a trigger's overlaps are deep: start its points afresh whenever the pair will be
+      // tested again (a pair of sleeping objects is not, and keeps what it has).
+      const btCollisionObject* o0 = m->getBody0();
+      const btCollisionObject* o1 = m->getBody1();
+      if ((!o0->hasContactResponse() || !o1->hasContactResponse()) &&
+          (o0->isActive() || o1->isActive()))
+        m->clearManifold();
     }
     nextMemo_.push_back({m, m->getBody0(), m->getBody1(), first,
                          static_cast<std::uint32_t>(touches_.size()) - first});
   }
-  memo_.swap(nextMemo_);
+  if (!allReused) memo_.swap(nextMemo_);
   memoEpoch_ = structureEpoch_;
 
   if (allReused || sameTouchesAsBefore()) {
@@ -136,7 +142,7 @@ void PhysicsWorld::gatherContacts() {
     merge();
   }
   mergedEpoch_ = structureEpoch_;
-  lastTouches_.swap(touches_);
+  if (!allReused) lastTouches_.swap(touches_);
   const std::uint64_t changes = engine_.world().componentChanges();
   if (listenersVersion_ != changes) {
     for (auto& list : events_) refreshListeners(list);
@@ -149,8 +155,8 @@ bool PhysicsWorld::restedSince(int index, const btPersistentManifold& m) const {
   // after the step: the narrow phase skips such pairs, so nothing in it changed.
   if (static_cast<std::size_t>(index) >= memo_.size()) return false;
   const Memo& old = memo_[index];
-  return old.manifold == &m && old.body0 == m.getBody0() && old.body1 == m.getBody1() &&
-         restedThroughStep(*m.getBody0()) && restedThroughStep(*m.getBody1());
+  if (old.manifold != &m || old.body0 != m.getBody0() || old.body1 != m.getBody1()) return false;
+  return !anyStirred_ || (restedThroughStep(*m.getBody0()) && restedThroughStep(*m.getBody1()));
 }
 
 bool PhysicsWorld::sameTouchesAsBefore() const {
@@ -256,8 +262,15 @@ void PhysicsWorld::collectPoints(const Touch& t, Event& e) {
 void PhysicsWorld::deliverContacts() {
   for (int list = kCollisionEnter; list <= kTriggerExit; ++list) {
     // By index: a callback may not add events, but it may destroy what they name.
+    const std::uint32_t callback = kCallbackOf[list];
     for (std::size_t i = 0; i < events_[list].size(); ++i) {
-      const Event e = events_[list][i];
+      const Event& queued = events_[list][i];
+      // Nobody on either side listens, and no component came or went since that was read.
+      const std::uint32_t listens = queued.a.objectListens | queued.a.bodyListens |
+                                    queued.b.objectListens | queued.b.bodyListens;
+      if (!(listens & callback) && engine_.world().componentChanges() == listenersVersion_)
+        continue;
+      const Event e = queued;
       deliver(EventList(list), e, e.a, e.b, false);
       deliver(EventList(list), e, e.b, e.a, true);
     }

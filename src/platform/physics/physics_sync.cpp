@@ -35,8 +35,11 @@ bool PhysicsWorld::chainChanged(const ColliderProxy& p) const {
 
 void PhysicsWorld::syncColliders() {
   World& w = engine_.world();
+  anyStirred_ = false;
   for (auto& up : colliders_.items()) {
     ColliderProxy& p = *up;
+    // Characters and colliders moved with a kinematic body never sleep.
+    if (p.standalone && p.hasBody()) anyStirred_ = true;
     const Collider* c = componentAs<Collider>(w, p.id);
     if (!c || !p.built || p.stale) continue;
     const Transform& t = c->transform();
@@ -158,6 +161,13 @@ void PhysicsWorld::syncBodies(float /*dt*/) {
   }
 }
 
+void PhysicsWorld::markRest(BodyProxy& b, bool rested) {
+  if (!rested) anyStirred_ = true;
+  if (rested == b.restShown) return;
+  b.restShown = rested;
+  b.body->setUserIndex3(rested ? kRested : kStirred);
+}
+
 void PhysicsWorld::writeBack() {
   World& w = engine_.world();
   for (auto& up : bodies_.items()) {
@@ -165,7 +175,7 @@ void PhysicsWorld::writeBack() {
     if (!b.body) continue;
     // Asleep before and after the step, and shown as asleep: nothing to write.
     if (!b.kinematic && !b.wasActive && b.sleepingShown && !b.body->isActive()) {
-      b.body->setUserIndex3(kRested);
+      markRest(b, true);
       continue;
     }
     Rigidbody* found = componentAs<Rigidbody>(w, b.id);
@@ -186,7 +196,7 @@ void PhysicsWorld::writeBack() {
       rb.velocity_ = b.lastVelocity = toVec3(body.getLinearVelocity());
       rb.angularVelocity_ = b.lastAngularVelocity = toVec3(body.getAngularVelocity()) * kRadToDeg;
       rb.sleeping_ = b.sleepingShown = false;
-      body.setUserIndex3(kStirred);
+      markRest(b, false);
       continue;
     }
     const bool active = body.isActive();
@@ -213,7 +223,7 @@ void PhysicsWorld::writeBack() {
       rb.angularVelocity_ = b.lastAngularVelocity = toVec3(body.getAngularVelocity()) * kRadToDeg;
     }
     rb.sleeping_ = b.sleepingShown = !active;
-    body.setUserIndex3(!active && !b.wasActive ? kRested : kStirred);
+    markRest(b, !active && !b.wasActive);
     b.wasActive = active;
   }
 }

@@ -80,6 +80,7 @@ class PhysicsWorld {
   void syncColliders();
   void syncBodies(float dt);
   void writeBack();
+  void markRest(BodyProxy& b, bool rested);
 
   // Contacts (physics_contacts.cpp).
   struct Side {
@@ -162,6 +163,7 @@ class PhysicsWorld {
   std::vector<Memo> memo_;  // by manifold index, as of the step before
   std::vector<Memo> nextMemo_;
   std::uint64_t memoEpoch_ = 0;
+  bool anyStirred_ = true;         // some object was awake (or never sleeps) around this step
   std::uint64_t mergedEpoch_ = 0;  // structure as of the last merge
   std::vector<Known> known_;       // pairs touching after the last step, by key
   std::vector<Known> nextKnown_;

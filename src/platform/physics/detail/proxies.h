@@ -72,6 +72,7 @@ struct BodyProxy {
   Vec3 preStepVelocity{0};
   bool wasActive = true;
   bool sleepingShown = false;   // what the component's sleeping flag was last set to
+  bool restShown = false;       // what the Bullet body's rest mark was last set to
   std::uint64_t seenStamp = 0;  // the transform's change stamp when the pose was last exchanged
 };
 
