@@ -39,7 +39,7 @@ void PhysicsWorld::syncColliders() {
   for (auto& up : colliders_.items()) {
     ColliderProxy& p = *up;
     // Characters and colliders moved with a kinematic body never sleep.
-    if (p.standalone && p.hasBody()) anyStirred_ = true;
+    if (p.neverSleeps()) anyStirred_ = true;
     const Collider* c = componentAs<Collider>(w, p.id);
     if (!c || !p.built || p.stale) continue;
     const Transform& t = c->transform();
@@ -88,6 +88,15 @@ void PhysicsWorld::syncColliders() {
   ensureStructure();
 }
 
+bool PhysicsWorld::untouched(const BodyProxy& b, const Rigidbody& rb, const Transform& t) const {
+  // Nothing asked of the body since the last step, its settings as applied, its velocity as
+  // Bullet left it and its transform unchanged: there is nothing to hand to Bullet.
+  return !rb.pending_ && rb.kinematic_ == b.kinematic && rb.mass.value == b.mass &&
+         rb.useGravity == b.useGravity && rb.drag == b.drag && rb.angularDrag == b.angularDrag &&
+         sleepingAllowed_ == b.sleepingAllowed && rb.velocity_ == b.lastVelocity &&
+         rb.angularVelocity_ == b.lastAngularVelocity && t.changeStamp() == b.seenStamp;
+}
+
 void PhysicsWorld::syncBodies(float /*dt*/) {
   World& w = engine_.world();
   for (auto& up : bodies_.items()) {
@@ -96,8 +105,13 @@ void PhysicsWorld::syncBodies(float /*dt*/) {
     if (!found || !b.body) continue;
     Rigidbody& rb = *found;
     btRigidBody& body = *b.body;
+    Transform& t = rb.gameObject().transform();
+    if (untouched(b, rb, t)) {
+      if (!b.kinematic) b.preStepVelocity = toVec3(body.getLinearVelocity());
+      continue;
+    }
+    rb.pending_ = false;
     applyBodyParams(b, rb);
-    Transform& t = rb.transform();
     // No move asked for and the stamp unchanged: the transform still holds the pose last
     // exchanged with Bullet.
     const bool unmoved = !rb.movePosition_ && !rb.moveRotation_ && t.changeStamp() == b.seenStamp;

@@ -79,6 +79,7 @@ class PhysicsWorld {
   // Around the step (physics_sync.cpp).
   void syncColliders();
   void syncBodies(float dt);
+  bool untouched(const BodyProxy& b, const Rigidbody& rb, const Transform& t) const;
   void writeBack();
   void markRest(BodyProxy& b, bool rested);
 
