@@ -97,11 +97,12 @@ void PhysicsWorld::gatherContacts() {
   for (int list : {kCollisionEnter, kCollisionExit, kTriggerEnter, kTriggerExit})
     events_[list].clear();
   nextMemo_.clear();
-  const int n = dispatcher_->getNumManifolds();
+  int n = dispatcher_->getNumManifolds();
   const bool memoUsable = memoEpoch_ == structureEpoch_;
   // While every manifold so far gives what it gave before, this step's touches and memo are
   // the last ones; they are copied out only when one does not.
   bool allReused = memoUsable && static_cast<std::size_t>(n) == memo_.size();
+  if (allReused && !anyStirred_ && sameManifolds()) n = 0;  // all of them rested
   for (int i = 0; i < n; ++i) {
     btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
     const bool rested = memoUsable && restedSince(i, *m);
@@ -157,6 +158,15 @@ bool PhysicsWorld::restedSince(int index, const btPersistentManifold& m) const {
   const Memo& old = memo_[index];
   if (old.manifold != &m || old.body0 != m.getBody0() || old.body1 != m.getBody1()) return false;
   return !anyStirred_ || (restedThroughStep(*m.getBody0()) && restedThroughStep(*m.getBody1()));
+}
+
+bool PhysicsWorld::sameManifolds() const {
+  // With nothing awake around the step, the narrow phase made and freed no manifold (and
+  // whatever else would, bumps the structure epoch): one in the same place is the same pair's.
+  btPersistentManifold* const* now = dispatcher_->getInternalManifoldPointer();
+  for (std::size_t i = 0; i < memo_.size(); ++i)
+    if (now[i] != memo_[i].manifold) return false;
+  return true;
 }
 
 bool PhysicsWorld::sameTouchesAsBefore() const {

@@ -121,6 +121,7 @@ void PhysicsWorld::wakeTouching(btCollisionObject& obj) {
 }
 
 void PhysicsWorld::forgetContactPoints(btCollisionObject& obj) {
+  ++structureEpoch_;  // Bullet's manifolds of this object go
   // Points Bullet keeps from before a jump would hold the pair together or push it apart.
   if (obj.getBroadphaseHandle())
     broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(obj.getBroadphaseHandle(),

@@ -126,6 +126,7 @@ class PhysicsWorld {
   enum EventList { kCollisionEnter, kCollisionExit, kTriggerEnter, kTriggerStay, kTriggerExit };
   void gatherContacts();
   bool restedSince(int index, const btPersistentManifold& m) const;
+  bool sameManifolds() const;
   bool sameTouchesAsBefore() const;
   void merge();
   void rebuildStays();
