@@ -64,12 +64,17 @@ void PhysicsWorld::syncColliders() {
       const bool jump = glm::length(pos - p.lastPosition) > kJump;
       p.lastPosition = pos;
       p.lastRotation = rot;
-      // Bodies asleep where a static collider was or now is must see it move.
-      if (!p.hasBody()) wakeTouching(*p.standalone);
+      // Bodies asleep where a static collider was or now is must see it move (turning in
+      // place, a sphere keeps its bounds and wakes nothing new).
+      btVector3 lo, hi;
+      if (!p.hasBody()) {
+        p.standalone->getCollisionShape()->getAabb(p.standalone->getWorldTransform(), lo, hi);
+        wakeTouching(*p.standalone);
+      }
       if (jump) forgetContactPoints(*p.standalone);
       p.standalone->setWorldTransform(toBt(pos, rot));
       world_->updateSingleAabb(p.standalone.get());
-      if (!p.hasBody()) wakeTouching(*p.standalone);
+      if (!p.hasBody()) wakeTouching(*p.standalone, &lo, &hi);
     } else if (p.member && p.object != p.body->object && p.body->compound) {
       // A collider on a child object: follow its pose relative to the body.
       const Transform& bt = w.get(p.body->object)->transform();

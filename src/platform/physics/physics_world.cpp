@@ -112,9 +112,11 @@ void PhysicsWorld::setSleepingAllowed(bool allowed) {
   sleepingAllowed_ = allowed;
 }
 
-void PhysicsWorld::wakeTouching(btCollisionObject& obj) {
+void PhysicsWorld::wakeTouching(btCollisionObject& obj, const btVector3* skipIfLo,
+                                const btVector3* skipIfHi) {
   btVector3 lo, hi;
   obj.getCollisionShape()->getAabb(obj.getWorldTransform(), lo, hi);
+  if (skipIfLo && lo == *skipIfLo && hi == *skipIfHi) return;  // that area is awake already
   const btVector3 pad(0.05f, 0.05f, 0.05f);
   Waker waker;
   broadphase_->aabbTest(lo - pad, hi + pad, waker);

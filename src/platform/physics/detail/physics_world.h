@@ -72,7 +72,9 @@ class PhysicsWorld {
   void readd(BodyProxy& b);
   BodyProxy* findBody(const Collider& c, std::vector<ObjectId>& chain) const;
   bool chainChanged(const ColliderProxy& p) const;
-  void wakeTouching(btCollisionObject& obj);
+  /// Wakes the dynamic bodies about an object's bounds, unless they are the ones given.
+  void wakeTouching(btCollisionObject& obj, const btVector3* skipIfLo = nullptr,
+                    const btVector3* skipIfHi = nullptr);
   void forgetContactPoints(btCollisionObject& obj);
   void setMassProps(BodyProxy& b);
 
