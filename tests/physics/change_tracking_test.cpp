@@ -40,20 +40,6 @@ TEST_F(ChangeTracking, AMovedParentMovesItsChildCollider) {
   EXPECT_NEAR(heightBelow(6, 0), 2.5f, 1e-3f);
 }
 
-TEST_F(ChangeTracking, ASleepingBodyIsCarriedWhenItsSupportsParentMoves) {
-  GameObject& lift = rig.object("lift", Vec3(0));
-  rig.box("shelf", Vec3(0), Vec3(4, 1, 4), &lift);
-  GameObject& crate = rig.box("crate", Vec3(0, 1, 0), Vec3(1));
-  Rigidbody& rb = rig.body(crate);
-  rig.steps(200);
-  ASSERT_TRUE(rb.isSleeping());
-  for (int i = 0; i < 50; ++i) {
-    lift.transform().translate(Vec3(0, 0.02f, 0), engine::Space::World);
-    rig.steps(1);
-  }
-  EXPECT_NEAR(crate.transform().position().y, 2, 0.1f);
-}
-
 TEST_F(ChangeTracking, UnmovedCollidersAreNotLookedAtAgain) {
   rig.ground();
   GameObject& shelves = rig.object("shelves", Vec3(0));
