@@ -145,17 +145,23 @@ TEST_F(Bodies, NonFiniteInputIsRefusedAndTheBodyStays) {
 }
 
 TEST_F(Bodies, SleepingBodiesWakeWhenTheirSupportMoves) {
-  GameObject& shelf = rig.box("shelf", Vec3(0, 0, 0), Vec3(4, 1, 4));
-  GameObject& crate = rig.box("crate", Vec3(0, 1, 0), Vec3(1));
-  Rigidbody& rb = rig.body(crate);
-  rig.steps(200);
-  ASSERT_TRUE(rb.isSleeping());
-  // A static collider moved by its transform (a lift without a body) carries the crate up.
-  for (int i = 0; i < 50; ++i) {
-    shelf.transform().translate(Vec3(0, 0.02f, 0), engine::Space::World);
-    rig.steps(1);
+  // The support moves itself, or through the parent it hangs from.
+  for (const bool byParent : {false, true}) {
+    PhysicsRig fresh;
+    GameObject& lift = fresh.create("lift", Vec3(0));
+    GameObject& shelf = fresh.box("shelf", Vec3(0, 0, 0), Vec3(4, 1, 4), &lift);
+    GameObject& crate = fresh.box("crate", Vec3(0, 1, 0), Vec3(1));
+    Rigidbody& rb = fresh.body(crate);
+    fresh.steps(200);
+    ASSERT_TRUE(rb.isSleeping());
+    // A static collider moved by its transform (a lift without a body) carries the crate up.
+    GameObject& moved = byParent ? lift : shelf;
+    for (int i = 0; i < 50; ++i) {
+      moved.transform().translate(Vec3(0, 0.02f, 0), engine::Space::World);
+      fresh.steps(1);
+    }
+    EXPECT_NEAR(crate.transform().position().y, 2, 0.1f) << (byParent ? "lift" : "shelf");
   }
-  EXPECT_NEAR(crate.transform().position().y, 2, 0.1f);
 }
 
 std::vector<Vec3> runPile() {

@@ -22,6 +22,15 @@ enum PhaseBits : std::uint32_t {
 /// Number of callback phases above.
 inline constexpr int kPhaseCount = 4;
 
+/// Contact callbacks a component type overrides; contact delivery passes over the others.
+enum ContactBits : std::uint32_t {
+  kOnCollisionEnter = 1u << 0,
+  kOnCollisionExit = 1u << 1,
+  kOnTriggerEnter = 1u << 2,
+  kOnTriggerStay = 1u << 3,
+  kOnTriggerExit = 1u << 4,
+};
+
 class Component {
  public:
   Component() = default;

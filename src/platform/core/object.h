@@ -54,6 +54,8 @@ class GameObject {
 
   /// Components in the order they were added.
   const std::vector<Component*>& components() const { return components_; }
+  /// The contact callbacks (ContactBits) that some component of this object overrides.
+  std::uint32_t contactCallbacks() const { return contactCallbacks_; }
   /// First component of type T (or derived from it), or null.
   template <class T>
   [[nodiscard]] T* getComponent() const {
@@ -100,6 +102,7 @@ class GameObject {
   std::uint64_t order_ = 0;  // creation sequence: scene order for lookups
   Transform transform_;
   std::vector<Component*> components_;
+  std::uint32_t contactCallbacks_ = 0;  // union over components_, kept by the world
 };
 
 }  // namespace engine

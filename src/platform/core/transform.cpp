@@ -1,5 +1,7 @@
 #include "platform/core/transform.h"
 
+#include <cstring>
+
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -13,10 +15,10 @@ glm::mat4 localMatrix(const Vec3& p, const Quat& r, const Vec3& s) {
   return glm::translate(glm::mat4(1), p) * glm::mat4_cast(r) * glm::scale(glm::mat4(1), s);
 }
 
-glm::mat4 worldMatrix(const Transform& t) {
-  const glm::mat4 local = localMatrix(t.localPosition(), t.localRotation(), t.localScale());
-  const GameObject* p = t.parent();
-  return p ? worldMatrix(p->transform()) * local : local;
+// Bit for bit: a value equal to the old one but for the sign of a zero still counts as new.
+template <class T>
+bool same(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 void refuse(const Transform& t, const char* what) {
@@ -27,27 +29,58 @@ void refuse(const Transform& t, const char* what) {
 
 void Transform::setLocalPosition(const Vec3& p) {
   if (!isFinite(p)) return refuse(*this, "position");
+  if (same(p, localPosition_)) return;
   localPosition_ = p;
+  moved();
 }
 
 void Transform::setLocalRotation(const Quat& q) {
   if (!(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w)))
     return refuse(*this, "rotation");
-  localRotation_ = glm::normalize(q);
+  const Quat n = glm::normalize(q);
+  if (same(n, localRotation_)) return;
+  localRotation_ = n;
+  moved();
 }
 
 void Transform::setLocalScale(const Vec3& s) {
   if (!isFinite(s)) return refuse(*this, "scale");
+  if (same(s, localScale_)) return;
   localScale_ = s;
+  moved();
+}
+
+void Transform::moved() {
+  if (stale_) return;
+  stale_ = true;
+  ++stamp_;
+  World& world = owner_->world();
+  for (ObjectId id : children_)
+    if (GameObject* c = world.get(id)) c->transform_.moved();
+}
+
+void Transform::refresh() const {
+  // The same products, in the same order, as composing the hierarchy on every read.
+  const glm::mat4 local = localMatrix(localPosition_, localRotation_, localScale_);
+  if (const GameObject* p = parent()) {
+    const Transform& pt = p->transform();
+    if (pt.stale_) pt.refresh();
+    worldMatrix_ = pt.worldMatrix_ * local;
+    worldPosition_ = Vec3(pt.worldMatrix_ * glm::vec4(localPosition_, 1));
+    worldRotation_ = pt.worldRotation_ * localRotation_;
+    worldScale_ = pt.worldScale_ * localScale_;
+  } else {
+    worldMatrix_ = local;
+    worldPosition_ = localPosition_;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  stale_ = false;
+  inverseStale_ = true;
 }
 
 GameObject* Transform::parent() const {
   return owner_->world().get(parent_);
-}
-
-Vec3 Transform::position() const {
-  const GameObject* p = parent();
-  return p ? p->transform().transformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::setPosition(const Vec3& pos) {
@@ -55,19 +88,9 @@ void Transform::setPosition(const Vec3& pos) {
   setLocalPosition(p ? p->transform().inverseTransformPoint(pos) : pos);
 }
 
-Quat Transform::rotation() const {
-  const GameObject* p = parent();
-  return p ? p->transform().rotation() * localRotation_ : localRotation_;
-}
-
 void Transform::setRotation(const Quat& q) {
   const GameObject* p = parent();
   setLocalRotation(p ? glm::inverse(p->transform().rotation()) * q : q);
-}
-
-Vec3 Transform::lossyScale() const {
-  const GameObject* p = parent();
-  return p ? p->transform().lossyScale() * localScale_ : localScale_;
 }
 
 void Transform::rotate(const Vec3& eulerDegrees, Space space) {
@@ -97,11 +120,17 @@ void Transform::lookAt(const Vec3& worldPoint, const Vec3& worldUp) {
 }
 
 Vec3 Transform::transformPoint(const Vec3& p) const {
-  return Vec3(worldMatrix(*this) * glm::vec4(p, 1));
+  if (stale_) refresh();
+  return Vec3(worldMatrix_ * glm::vec4(p, 1));
 }
 
 Vec3 Transform::inverseTransformPoint(const Vec3& p) const {
-  return Vec3(glm::inverse(worldMatrix(*this)) * glm::vec4(p, 1));
+  if (stale_) refresh();
+  if (inverseStale_) {
+    inverseMatrix_ = glm::inverse(worldMatrix_);
+    inverseStale_ = false;
+  }
+  return Vec3(inverseMatrix_ * glm::vec4(p, 1));
 }
 
 void Transform::setParent(GameObject* newParent, bool worldPositionStays) {
@@ -118,6 +147,7 @@ void Transform::setParent(GameObject* newParent, bool worldPositionStays) {
   World& world = owner_->world();
   world.detach(*owner_);
   world.attach(*owner_, newParent);
+  moved();
   if (worldPositionStays) {
     setPosition(pos);
     setRotation(rot);

@@ -1,9 +1,14 @@
 #pragma once
 // Position, rotation and scale of an object relative to its parent, and the hierarchy links.
+// The world pose is cached: a change marks the transform and its descendants, and the next
+// read recomputes it once, exactly as walking the hierarchy would.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
+
+#include <glm/mat4x4.hpp>
 
 #include "platform/core/fwd.h"
 #include "platform/core/handle.h"
@@ -38,11 +43,17 @@ class Transform {
   void setLocalEulerAngles(const Vec3& e) { setLocalRotation(quatFromEuler(e)); }
 
   /// World position.
-  Vec3 position() const;
+  Vec3 position() const {
+    if (stale_) refresh();
+    return worldPosition_;
+  }
   /// Sets the world position.
   void setPosition(const Vec3& p);
   /// World rotation.
-  Quat rotation() const;
+  Quat rotation() const {
+    if (stale_) refresh();
+    return worldRotation_;
+  }
   /// Sets the world rotation.
   void setRotation(const Quat& q);
   /// World Euler angles in degrees, each in [0, 360).
@@ -50,7 +61,16 @@ class Transform {
   /// Sets the world rotation from Euler degrees.
   void setEulerAngles(const Vec3& e) { setRotation(quatFromEuler(e)); }
   /// Scale accumulated down the hierarchy (component-wise product).
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const {
+    if (stale_) refresh();
+    return worldScale_;
+  }
+  /// Changes whenever the world pose may have changed since it was last read: a new position,
+  /// rotation or scale here or on an ancestor, or a new parent. Equal readings mean the same pose.
+  [[nodiscard]] std::uint64_t changeStamp() const {
+    if (stale_) refresh();
+    return stamp_;
+  }
 
   /// Unit +Z of the object in world space.
   Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
@@ -90,12 +110,27 @@ class Transform {
 
  private:
   friend class World;
+  /// This transform and its descendants must recompute their world pose.
+  void moved();
+  /// Recomputes the cached world pose from the parent's (refreshed first).
+  void refresh() const;
+
   GameObject* owner_;
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
   ObjectId parent_{};
   std::vector<ObjectId> children_;
+  // The world pose as of the last refresh. A stale transform has only stale descendants, so
+  // marking stops at the first one already stale.
+  mutable glm::mat4 worldMatrix_{1};
+  mutable glm::mat4 inverseMatrix_{1};
+  mutable Vec3 worldPosition_{0};
+  mutable Quat worldRotation_{1, 0, 0, 0};
+  mutable Vec3 worldScale_{1};
+  std::uint64_t stamp_ = 1;  // bumped when a fresh pose goes stale
+  mutable bool stale_ = true;
+  mutable bool inverseStale_ = true;
 };
 
 }  // namespace engine

@@ -91,6 +91,8 @@ class TypeInfo {
   [[nodiscard]] std::unique_ptr<Component> create() const { return factory_(); }
   /// Callback phases the C++ class overrides.
   std::uint32_t phases() const { return phases_; }
+  /// Contact callbacks (ContactBits) the C++ class overrides.
+  std::uint32_t contactCallbacks() const { return contacts_; }
   /// False for abstract bases that scenes cannot place.
   bool creatable() const { return static_cast<bool>(factory_); }
   /// The C++ class behind this type.
@@ -106,6 +108,7 @@ class TypeInfo {
   std::vector<MethodInfo> methods_;
   std::function<std::unique_ptr<Component>()> factory_;
   std::uint32_t phases_ = 0;
+  std::uint32_t contacts_ = 0;
   std::type_index cppType_ = std::type_index(typeid(void));
 };
 
@@ -291,6 +294,21 @@ std::uint32_t overriddenPhases() {
   if constexpr (!std::is_same_v<decltype(&T::onGUI), void (Component::*)()>) m |= kPhaseGui;
   return m;
 }
+
+template <class T>
+std::uint32_t overriddenContacts() {
+  using CollisionCall = void (Component::*)(const Collision&);
+  using TriggerCall = void (Component::*)(Collider&);
+  std::uint32_t m = 0;
+  if constexpr (!std::is_same_v<decltype(&T::onCollisionEnter), CollisionCall>)
+    m |= kOnCollisionEnter;
+  if constexpr (!std::is_same_v<decltype(&T::onCollisionExit), CollisionCall>)
+    m |= kOnCollisionExit;
+  if constexpr (!std::is_same_v<decltype(&T::onTriggerEnter), TriggerCall>) m |= kOnTriggerEnter;
+  if constexpr (!std::is_same_v<decltype(&T::onTriggerStay), TriggerCall>) m |= kOnTriggerStay;
+  if constexpr (!std::is_same_v<decltype(&T::onTriggerExit), TriggerCall>) m |= kOnTriggerExit;
+  return m;
+}
 }  // namespace detail
 
 template <class T>
@@ -315,6 +333,7 @@ const TypeInfo& TypeRegistry::add() {
   if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
     ref.factory_ = [] { return std::unique_ptr<Component>(new T()); };
   ref.phases_ = detail::overriddenPhases<T>();
+  ref.contacts_ = detail::overriddenContacts<T>();
   byName_[ref.name_] = &ref;
   return ref;
 }

@@ -91,6 +91,8 @@ Component& World::addComponent(GameObject& obj, std::unique_ptr<Component> c,
   }
   slot.component = std::move(c);
   obj.components_.push_back(&comp);
+  obj.contactCallbacks_ |= type.contactCallbacks();
+  ++componentChanges_;
   if (!obj.loading_ && obj.activeInHierarchy_) wakeComponent(comp);
   return comp;
 }
@@ -199,6 +201,8 @@ void World::releaseObject(GameObject& obj) {
     slot.component.reset();
   }
   obj.components_.clear();
+  obj.contactCallbacks_ = 0;
+  ++componentChanges_;
   indexRemove(byName_, obj.name_, &obj);
   indexRemove(byTag_, obj.tag_, &obj);
   detach(obj);
@@ -229,6 +233,10 @@ void World::flushDestroys(double gameTime) {
     for (Module* m : modules_) m->componentDestroyed(*c);
     if (c->routineCount_ > 0) engine_.scheduler().endRoutinesOf(*c);
     obj.components_.erase(std::find(obj.components_.begin(), obj.components_.end(), c));
+    ++componentChanges_;
+    obj.contactCallbacks_ = 0;
+    for (const Component* left : obj.components_)
+      obj.contactCallbacks_ |= left->type().contactCallbacks();
     unlist(*c);
     ComponentSlot& slot = components_[c->id_.index];
     if (++slot.generation == 0) slot.generation = 1;

@@ -62,6 +62,8 @@ class World {
   [[nodiscard]] std::vector<GameObject*> roots() const;
   /// Number of live objects.
   [[nodiscard]] std::size_t objectCount() const { return liveObjects_; }
+  /// Bumped whenever a component is added to or removed from any object.
+  [[nodiscard]] std::uint64_t componentChanges() const { return componentChanges_; }
 
   /// Wakes the components of a freshly built tree (awake, then on-enable where active).
   void wake(GameObject& root);
@@ -147,6 +149,7 @@ class World {
   std::vector<Module*> modules_;
   std::uint64_t nextOrder_ = 1;
   std::size_t liveObjects_ = 0;
+  std::uint64_t componentChanges_ = 0;
 };
 
 template <class Fn>

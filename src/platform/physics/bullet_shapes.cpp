@@ -1,11 +1,11 @@
-#include "platform/physics/bullet_shapes.h"
+#include "platform/physics/detail/bullet_shapes.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
 
-#include "platform/physics/bullet_convert.h"
+#include "platform/physics/detail/bullet_convert.h"
 #include "platform/physics/shape_colliders.h"
 
 namespace engine {

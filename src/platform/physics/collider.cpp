@@ -2,7 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/field_traits.h"
-#include "platform/physics/physics_world.h"
+#include "platform/physics/detail/physics_world.h"
 #include "platform/physics/rigidbody.h"
 
 namespace engine {

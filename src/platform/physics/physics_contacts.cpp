@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "platform/physics/bullet_convert.h"
 #include "platform/physics/character_controller.h"
-#include "platform/physics/physics_world.h"
+#include "platform/physics/detail/bullet_convert.h"
+#include "platform/physics/detail/physics_world.h"
 #include "platform/physics/rigidbody.h"
 
 namespace engine {
@@ -15,6 +15,9 @@ namespace {
 bool isCompound(const btCollisionObject* o) {
   return o->getUserIndex2() == 1;
 }
+
+constexpr std::uint32_t kCallbackOf[] = {kOnCollisionEnter, kOnCollisionExit, kOnTriggerEnter,
+                                         kOnTriggerStay, kOnTriggerExit};
 }  // namespace
 
 ColliderProxy* PhysicsWorld::colliderOf(const btCollisionObject* obj, int childIndex) const {
@@ -30,17 +33,19 @@ ColliderProxy* PhysicsWorld::colliderOf(const btCollisionObject* obj, int childI
 }
 
 PhysicsWorld::Side PhysicsWorld::sideOf(const ColliderProxy& p, bool withVelocity) const {
+  const World& w = engine_.world();
   Side s;
   s.collider = p.id;
   s.object = p.object;
+  if (const GameObject* o = w.get(p.object)) s.objectListens = o->contactCallbacks();
   if (p.body) {
     s.body = p.body->id;
     s.bodyObject = p.body->object;
+    if (const GameObject* o = w.get(p.body->object)) s.bodyListens = o->contactCallbacks();
   }
   if (!withVelocity) return s;
   if (p.character) {
-    if (auto* cc = static_cast<CharacterController*>(engine_.world().get(p.id)))
-      s.velocity = cc->velocity_;
+    if (auto* cc = static_cast<CharacterController*>(w.get(p.id))) s.velocity = cc->velocity_;
   } else if (p.body) {
     // Dynamic bodies: the velocity they came in with, not the one the solver left them.
     s.velocity =
@@ -89,42 +94,124 @@ void PhysicsWorld::readManifold(const btPersistentManifold& m) {
 void PhysicsWorld::gatherContacts() {
   touches_.clear();
   points_.clear();
-  for (auto& list : events_) list.clear();
-  const int n = dispatcher_->getNumManifolds();
+  for (int list : {kCollisionEnter, kCollisionExit, kTriggerEnter, kTriggerExit})
+    events_[list].clear();
+  nextMemo_.clear();
+  int n = dispatcher_->getNumManifolds();
+  const bool memoUsable = memoEpoch_ == structureEpoch_;
+  // While every manifold so far gives what it gave before, this step's touches and memo are
+  // the last ones; they are copied out only when one does not.
+  bool allReused = memoUsable && static_cast<std::size_t>(n) == memo_.size();
+  if (allReused && !anyStirred_ && sameManifolds()) n = 0;  // all of them rested
   for (int i = 0; i < n; ++i) {
     btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
-    if (m->getNumContacts() == 0) continue;
-    readManifold(*m);
-    // Bullet keeps old points of a manifold that the narrow phase no longer confirms, and
-    // a trigger's overlaps are deep: start its points afresh whenever the pair will be
-    // tested again (a pair of sleeping objects is not, and keeps what it has).
-    const btCollisionObject* o0 = m->getBody0();
-    const btCollisionObject* o1 = m->getBody1();
-    if ((!o0->hasContactResponse() || !o1->hasContactResponse()) &&
-        (o0->isActive() || o1->isActive()))
-      m->clearManifold();
+    const bool rested = memoUsable && restedSince(i, *m);
+    if (rested && allReused) continue;
+    if (allReused) {
+      allReused = false;
+      touches_.assign(lastTouches_.begin(), lastTouches_.begin() + memo_[i].first);
+      nextMemo_.assign(memo_.begin(), memo_.begin() + i);
+    }
+    const auto first = static_cast<std::uint32_t>(touches_.size());
+    if (rested) {
+      // Bullet did not test this pair: it gives what it gave in the step before.
+      const Memo& old = memo_[i];
+      touches_.insert(touches_.end(), lastTouches_.begin() + old.first,
+                      lastTouches_.begin() + old.first + old.count);
+    } else if (m->getNumContacts() > 0) {
+      readManifold(*m);
+      // Bullet keeps old points of a manifold that the narrow phase no longer confirms, and
+      // a trigger's overlaps are deep: start its points afresh whenever the pair will be
+      // tested again (a pair of sleeping objects is not, and keeps what it has).
+      const btCollisionObject* o0 = m->getBody0();
+      const btCollisionObject* o1 = m->getBody1();
+      if ((!o0->hasContactResponse() || !o1->hasContactResponse()) &&
+          (o0->isActive() || o1->isActive()))
+        m->clearManifold();
+    }
+    nextMemo_.push_back({m, m->getBody0(), m->getBody1(), first,
+                         static_cast<std::uint32_t>(touches_.size()) - first});
   }
-  std::sort(touches_.begin(), touches_.end(),
-            [](const Touch& x, const Touch& y) { return x.key < y.key; });
-  touches_.erase(std::unique(touches_.begin(), touches_.end(),
-                             [](const Touch& x, const Touch& y) { return x.key == y.key; }),
-                 touches_.end());
+  if (!allReused) memo_.swap(nextMemo_);
+  memoEpoch_ = structureEpoch_;
 
-  // Merge with the pairs of the step before: new ones enter, old ones exit, kept triggers stay.
+  if (allReused || sameTouchesAsBefore()) {
+    // Nothing entered or left: every touching trigger pair stays, as in the step before,
+    // unless colliders were relinked since and the sides must be read again.
+    if (mergedEpoch_ != structureEpoch_) rebuildStays();
+  } else {
+    merge();
+  }
+  mergedEpoch_ = structureEpoch_;
+  if (!allReused) lastTouches_.swap(touches_);
+  const std::uint64_t changes = engine_.world().componentChanges();
+  if (listenersVersion_ != changes) {
+    for (auto& list : events_) refreshListeners(list);
+    listenersVersion_ = changes;
+  }
+}
+
+bool PhysicsWorld::restedSince(int index, const btPersistentManifold& m) const {
+  // The same manifold of the same pair, between two objects asleep or static before and
+  // after the step: the narrow phase skips such pairs, so nothing in it changed.
+  if (static_cast<std::size_t>(index) >= memo_.size()) return false;
+  const Memo& old = memo_[index];
+  if (old.manifold != &m || old.body0 != m.getBody0() || old.body1 != m.getBody1()) return false;
+  return !anyStirred_ || (restedThroughStep(*m.getBody0()) && restedThroughStep(*m.getBody1()));
+}
+
+bool PhysicsWorld::sameManifolds() const {
+  // With nothing awake around the step, the narrow phase made and freed no manifold (and
+  // whatever else would, bumps the structure epoch): one in the same place is the same pair's.
+  btPersistentManifold* const* now = dispatcher_->getInternalManifoldPointer();
+  for (std::size_t i = 0; i < memo_.size(); ++i)
+    if (now[i] != memo_[i].manifold) return false;
+  return true;
+}
+
+bool PhysicsWorld::sameTouchesAsBefore() const {
+  // Bullet keeps its manifolds in a stable order, so the same pairs touching as in the step
+  // before come out in the same order; the known pairs are then exactly these.
+  if (touches_.size() != lastTouches_.size()) return false;
+  for (std::size_t i = 0; i < touches_.size(); ++i)
+    if (touches_[i].key != lastTouches_[i].key) return false;
+  if (mergedEpoch_ == structureEpoch_) return true;
+  // A pair that changed kind begins again.
+  for (const Known& k : known_)
+    if ((k.a->trigger || k.b->trigger) != k.trigger) return false;
+  return true;
+}
+
+void PhysicsWorld::rebuildStays() {
+  events_[kTriggerStay].clear();
+  for (const Known& k : known_)
+    if (k.trigger) events_[kTriggerStay].push_back({sideOf(*k.a, false), sideOf(*k.b, false)});
+}
+
+void PhysicsWorld::merge() {
+  events_[kTriggerStay].clear();
+  sorted_.assign(touches_.begin(), touches_.end());
+  std::sort(sorted_.begin(), sorted_.end(),
+            [](const Touch& x, const Touch& y) { return x.key < y.key; });
+  sorted_.erase(std::unique(sorted_.begin(), sorted_.end(),
+                            [](const Touch& x, const Touch& y) { return x.key == y.key; }),
+                sorted_.end());
+
+  // With the pairs of the step before: new ones enter, old ones exit, kept triggers stay.
   nextKnown_.clear();
   std::size_t i = 0, j = 0;
-  while (i < touches_.size() || j < known_.size()) {
-    if (j == known_.size() || (i < touches_.size() && touches_[i].key < known_[j].key)) {
-      const Touch& t = touches_[i++];
+  while (i < sorted_.size() || j < known_.size()) {
+    if (j == known_.size() || (i < sorted_.size() && sorted_[i].key < known_[j].key)) {
+      const Touch& t = sorted_[i++];
       const bool trigger = t.a->trigger || t.b->trigger;
       begin(t, trigger);
       nextKnown_.push_back({t.key, t.a, t.b, trigger});
-    } else if (i == touches_.size() || known_[j].key < touches_[i].key) {
+    } else if (i == sorted_.size() || known_[j].key < sorted_[i].key) {
       const Known& k = known_[j++];
       events_[k.trigger ? kTriggerExit : kCollisionExit].push_back(
           {sideOf(*k.a, false), sideOf(*k.b, false)});
     } else {
-      const Touch& t = touches_[i++];
+      const Touch& t = sorted_[i++];
       const Known& k = known_[j++];
       const bool trigger = t.a->trigger || t.b->trigger;
       if (trigger != k.trigger)
@@ -135,6 +222,19 @@ void PhysicsWorld::gatherContacts() {
     }
   }
   known_.swap(nextKnown_);
+}
+
+void PhysicsWorld::refreshListeners(std::vector<Event>& list) const {
+  const World& w = engine_.world();
+  const auto listens = [&w](ObjectId id) {
+    const GameObject* o = w.get(id);
+    return o ? o->contactCallbacks() : 0u;
+  };
+  for (Event& e : list)
+    for (Side* side : {&e.a, &e.b}) {
+      side->objectListens = listens(side->object);
+      side->bodyListens = listens(side->bodyObject);
+    }
 }
 
 void PhysicsWorld::begin(const Touch& t, bool trigger) {
@@ -172,8 +272,15 @@ void PhysicsWorld::collectPoints(const Touch& t, Event& e) {
 void PhysicsWorld::deliverContacts() {
   for (int list = kCollisionEnter; list <= kTriggerExit; ++list) {
     // By index: a callback may not add events, but it may destroy what they name.
+    const std::uint32_t callback = kCallbackOf[list];
     for (std::size_t i = 0; i < events_[list].size(); ++i) {
-      const Event e = events_[list][i];
+      const Event& queued = events_[list][i];
+      // Nobody on either side listens, and no component came or went since that was read.
+      const std::uint32_t listens = queued.a.objectListens | queued.a.bodyListens |
+                                    queued.b.objectListens | queued.b.bodyListens;
+      if (!(listens & callback) && engine_.world().componentChanges() == listenersVersion_)
+        continue;
+      const Event e = queued;
       deliver(EventList(list), e, e.a, e.b, false);
       deliver(EventList(list), e, e.b, e.a, true);
     }
@@ -186,8 +293,16 @@ void PhysicsWorld::deliver(EventList list, const Event& e, const Side& self, con
   // A collider's own object hears first, then the body it belongs to.
   const ObjectId receivers[2] = {self.object,
                                  self.bodyObject == self.object ? ObjectId{} : self.bodyObject};
-  for (ObjectId rid : receivers) {
-    if (rid.isNull()) continue;
+  const std::uint32_t listens[2] = {self.objectListens, self.bodyListens};
+  // The sides' listeners hold while no component came or went since they were read.
+  const bool fresh = w.componentChanges() == listenersVersion_;
+  const std::uint32_t callback = kCallbackOf[list];
+  for (int k = 0; k < 2; ++k) {
+    const ObjectId rid = receivers[k];
+    // Where no component overrides the callback, delivering would call only empty defaults.
+    if (rid.isNull() || (fresh && !(listens[k] & callback))) continue;
+    GameObject* r = w.get(rid);
+    if (!r || !(r->contactCallbacks() & callback)) continue;
     // An object deactivated or destroyed earlier in this delivery drops the events still to
     // come; a collider merely disabled by a callback (a target breaking) still lets the other
     // side hear the contact that already happened.
@@ -196,8 +311,7 @@ void PhysicsWorld::deliver(EventList list, const Event& e, const Side& self, con
     if (!selfC || !otherC || !selfC->gameObject().activeInHierarchy() ||
         !otherC->gameObject().activeInHierarchy())
       return;
-    GameObject* r = w.get(rid);
-    if (!r || !r->activeInHierarchy()) continue;
+    if (!r->activeInHierarchy()) continue;
     switch (list) {
       case kTriggerEnter:
         w.dispatch(*r, [&](Component& c) { c.onTriggerEnter(*otherC); });

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/physics/physics_world.h"
+#include "platform/physics/detail/physics_world.h"
 
 namespace engine {
 
@@ -33,6 +33,10 @@ std::uint64_t PhysicsModule::stepCount() const {
 
 std::size_t PhysicsModule::touchingPairs() const {
   return world_->touchingPairs();
+}
+
+std::uint64_t PhysicsModule::poseSyncs() const {
+  return world_->poseSyncs();
 }
 
 void PhysicsModule::physicsStep(float dt) {

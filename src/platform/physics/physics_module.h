@@ -31,6 +31,9 @@ class PhysicsModule : public Module {
   std::uint64_t stepCount() const;
   /// Collider pairs touching after the last step.
   std::size_t touchingPairs() const;
+  /// Times a collider's pose was read again because its transform had changed (a collider
+  /// whose transform did not change is not looked at).
+  std::uint64_t poseSyncs() const;
 
   /// The world behind the components (physics internals only).
   PhysicsWorld& impl() { return *world_; }

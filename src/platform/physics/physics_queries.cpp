@@ -6,9 +6,9 @@
 
 #include <fmt/format.h>
 
-#include "platform/physics/bullet_convert.h"
 #include "platform/physics/character_controller.h"
-#include "platform/physics/physics_world.h"
+#include "platform/physics/detail/bullet_convert.h"
+#include "platform/physics/detail/physics_world.h"
 
 namespace engine {
 

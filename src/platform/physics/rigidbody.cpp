@@ -6,7 +6,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/field_traits.h"
-#include "platform/physics/physics_world.h"
+#include "platform/physics/detail/physics_world.h"
 
 namespace engine {
 
@@ -33,6 +33,7 @@ void Rigidbody::setAngularVelocity(Vec3 degreesPerSecond) {
 
 void Rigidbody::addForce(Vec3 force, ForceMode mode) {
   if (kinematic_ || !finiteOrLog(force, "force")) return;
+  pending_ = true;
   switch (mode) {
     case ForceMode::Force:
       force_ += force;
@@ -55,6 +56,7 @@ void Rigidbody::addRelativeForce(Vec3 force, ForceMode mode) {
 
 void Rigidbody::addTorque(Vec3 torque, ForceMode mode) {
   if (kinematic_ || !finiteOrLog(torque, "torque")) return;
+  pending_ = true;
   switch (mode) {
     case ForceMode::Force:
       torque_ += torque;
@@ -76,7 +78,9 @@ void Rigidbody::addRelativeTorque(Vec3 torque, ForceMode mode) {
 }
 
 void Rigidbody::movePosition(Vec3 position) {
-  if (finiteOrLog(position, "position")) movePosition_ = position;
+  if (!finiteOrLog(position, "position")) return;
+  movePosition_ = position;
+  pending_ = true;
 }
 
 void Rigidbody::moveRotation(Quat rotation) {
@@ -87,6 +91,7 @@ void Rigidbody::moveRotation(Quat rotation) {
     return;
   }
   moveRotation_ = glm::normalize(rotation);
+  pending_ = true;
 }
 
 void Rigidbody::onEnable() {

@@ -53,7 +53,7 @@ class Rigidbody : public Component {
   /// True while the world has put the body to sleep.
   bool isSleeping() const { return sleeping_; }
   /// Wakes the body at the next step.
-  void wakeUp() { wake_ = true; }
+  void wakeUp() { wake_ = pending_ = true; }
 
   void onEnable() override;
   void onDisable() override;
@@ -64,6 +64,7 @@ class Rigidbody : public Component {
   bool finiteOrLog(const Vec3& v, const char* what) const;
 
   bool kinematic_ = false;
+  bool pending_ = false;  // a force, torque, move or wake-up waits for the next step
   Vec3 velocity_{0};
   Vec3 angularVelocity_{0};  // degrees per second
   // Accumulated since the last step, in world axes.

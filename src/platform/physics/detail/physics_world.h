@@ -1,7 +1,8 @@
 #pragma once
 // The Bullet world behind the physics module: which Bullet object stands for which
 // component, pose sync around each step, contact events, ray casts and character moves.
-// Internal to the physics layer.
+// Internal to the physics layer; each concern has its own source file (physics_proxies,
+// physics_sync, physics_contacts, physics_queries, and physics_world for the step itself).
 
 #include <cstdint>
 #include <memory>
@@ -10,70 +11,15 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/core/engine.h"
-#include "platform/physics/bullet_shapes.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/detail/proxies.h"
+#include "platform/physics/detail/proxy_table.h"
 #include "platform/physics/physics_types.h"
 
 namespace engine {
 
 class CharacterController;
 class Rigidbody;
-struct BodyProxy;
-
-/// What a Bullet object's user index says its user pointer is.
-enum ProxyKind : int { kColliderProxy = 1, kBodyProxy = 2 };
-
-/// One registered collider: its shape and where it lives in the Bullet world.
-struct ColliderProxy {
-  ComponentId id;
-  ObjectId object;
-  std::uint32_t serial = 0;  // registration order: the stable sort key of pairs and events
-  bool character = false;
-  bool built = false;
-  bool stale = false;  // shape, trigger flag or hierarchy changed: relink before the next step
-  // As built:
-  ShapeDesc desc;
-  Vec3 center{0};
-  Vec3 scale{1};
-  bool trigger = false;
-  BuiltShape shape;
-  BodyProxy* body = nullptr;  // the rigid body it belongs to
-  bool member = false;        // part of the body's own shape (else a standalone object)
-  std::unique_ptr<btCollisionObject> standalone;
-  btTransform local = btTransform::getIdentity();  // member: pose in the body's frame
-  std::vector<ObjectId> chain;  // own object and ancestors, up to the body's object or the root
-  Vec3 lastPosition{0};         // standalone: pose last given to Bullet
-  Quat lastRotation{1, 0, 0, 0};
-
-  bool hasBody() const { return character || body; }
-  bool dynamic() const;
-};
-
-/// One registered rigid body.
-struct BodyProxy {
-  ComponentId id;
-  ObjectId object;
-  std::uint32_t serial = 0;
-  std::unique_ptr<btRigidBody> body;
-  std::unique_ptr<btCompoundShape> compound;  // when the shape is not one member's own
-  std::vector<ColliderProxy*> members;        // in the compound's child order
-  bool shapeDirty = true;
-  bool inWorld = false;
-  // As applied to Bullet:
-  bool kinematic = false;
-  float mass = 1;
-  float drag = -1;
-  float angularDrag = -1;
-  bool useGravity = true;
-  bool sleepingAllowed = true;
-  // Pose and velocity last exchanged with the transform and the component.
-  Vec3 lastPosition{0};
-  Quat lastRotation{1, 0, 0, 0};
-  Vec3 lastVelocity{0};
-  Vec3 lastAngularVelocity{0};  // degrees per second
-  Vec3 preStepVelocity{0};
-  bool wasActive = true;
-};
 
 class PhysicsWorld {
  public:
@@ -106,13 +52,14 @@ class PhysicsWorld {
   void setSleepingAllowed(bool allowed);
   std::uint64_t stepCount() const { return steps_; }
   std::size_t touchingPairs() const { return known_.size(); }
+  std::uint64_t poseSyncs() const { return poseSyncs_; }
 
   /// The collider a Bullet object stands for; `childIndex` picks a compound's member.
   ColliderProxy* colliderOf(const btCollisionObject* obj, int childIndex) const;
 
  private:
-  // Structure: proxies, Bullet objects, attachments.
-  ColliderProxy* proxyOf(const Collider& c) const;
+  // Structure: proxies, Bullet objects, attachments (physics_proxies.cpp).
+  ColliderProxy* proxyOf(const Collider& c) const { return colliders_.find(c.id()); }
   BodyProxy* proxyOf(const Rigidbody& b) const;
   void ensureStructure();
   void relink(ColliderProxy& p, BodyProxy* target);
@@ -125,15 +72,18 @@ class PhysicsWorld {
   void readd(BodyProxy& b);
   BodyProxy* findBody(const Collider& c, std::vector<ObjectId>& chain) const;
   bool chainChanged(const ColliderProxy& p) const;
-  void wakeTouching(btCollisionObject& obj);
+  /// Wakes the dynamic bodies about an object's bounds, unless they are the ones given.
+  void wakeTouching(btCollisionObject& obj, const btVector3* skipIfLo = nullptr,
+                    const btVector3* skipIfHi = nullptr);
   void forgetContactPoints(btCollisionObject& obj);
   void setMassProps(BodyProxy& b);
-  void eraseCollider(ColliderProxy* p);
 
-  // Around the step.
+  // Around the step (physics_sync.cpp).
   void syncColliders();
   void syncBodies(float dt);
+  bool untouched(const BodyProxy& b, const Rigidbody& rb, const Transform& t) const;
   void writeBack();
+  void markRest(BodyProxy& b, bool rested);
 
   // Contacts (physics_contacts.cpp).
   struct Side {
@@ -142,6 +92,9 @@ class PhysicsWorld {
     ComponentId body;
     ObjectId bodyObject;
     Vec3 velocity{0};
+    // The contact callbacks the two receivers listen to, as of listenersVersion_.
+    std::uint32_t objectListens = 0;
+    std::uint32_t bodyListens = 0;
   };
   struct Touch {
     std::uint64_t key;  // the two serials, lower first
@@ -165,8 +118,21 @@ class PhysicsWorld {
     std::uint32_t firstPoint = 0;
     std::uint32_t pointCount = 0;
   };
+  // What one manifold gave in the step before: its touches lie in lastTouches_.
+  struct Memo {
+    const btPersistentManifold* manifold;
+    const btCollisionObject* body0;
+    const btCollisionObject* body1;
+    std::uint32_t first, count;
+  };
   enum EventList { kCollisionEnter, kCollisionExit, kTriggerEnter, kTriggerStay, kTriggerExit };
   void gatherContacts();
+  bool restedSince(int index, const btPersistentManifold& m) const;
+  bool sameManifolds() const;
+  bool sameTouchesAsBefore() const;
+  void merge();
+  void rebuildStays();
+  void refreshListeners(std::vector<Event>& list) const;
   void readManifold(const btPersistentManifold& m);
   void addTouch(ColliderProxy* a, ColliderProxy* b, const btPersistentManifold* m);
   void begin(const Touch& t, bool trigger);
@@ -184,23 +150,39 @@ class PhysicsWorld {
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
-  std::vector<std::unique_ptr<ColliderProxy>> colliders_;  // serial order
-  std::vector<std::unique_ptr<BodyProxy>> bodies_;         // serial order
-  std::vector<ColliderProxy*> colliderByIndex_;            // by component slot
-  std::vector<BodyProxy*> bodyByIndex_;
-  std::vector<BuiltShape> retired_;  // shapes to free once no Bullet shape refers to them
+  ProxyTable<ColliderProxy> colliders_;  // serial order
+  ProxyTable<BodyProxy> bodies_;         // serial order
+  std::vector<BuiltShape> retired_;      // shapes to free once no Bullet shape refers to them
   std::uint32_t nextSerial_ = 1;
   bool structureDirty_ = false;
   bool sleepingAllowed_ = true;
   std::uint64_t steps_ = 0;
+  std::uint64_t poseSyncs_ = 0;
 
-  std::vector<Touch> touches_;
-  std::vector<Known> known_;  // pairs touching after the last step, by key
+  // Bumped by every change of which Bullet object stands for which collider and body.
+  std::uint64_t structureEpoch_ = 1;
+  std::vector<Touch> touches_;      // this step's, in manifold order
+  std::vector<Touch> lastTouches_;  // the step before's, in manifold order
+  std::vector<Touch> sorted_;
+  std::vector<Memo> memo_;  // by manifold index, as of the step before
+  std::vector<Memo> nextMemo_;
+  std::uint64_t memoEpoch_ = 0;
+  bool anyStirred_ = true;         // some object was awake (or never sleeps) around this step
+  std::uint64_t mergedEpoch_ = 0;  // structure as of the last merge
+  std::vector<Known> known_;       // pairs touching after the last step, by key
   std::vector<Known> nextKnown_;
   std::vector<RawPoint> points_;
+  // The trigger stays outlive their step: while the same pairs touch they are the next too.
   std::vector<Event> events_[5];
+  std::uint64_t listenersVersion_ = ~0ull;  // the world's component changes the sides saw
   Collision scratch_;
 };
+
+/// The component of a proxy, or null once it is gone.
+template <class T>
+T* componentAs(const World& w, ComponentId id) {
+  return static_cast<T*>(w.get(id));
+}
 
 /// The physics world of the current engine, or null when physics is not installed.
 PhysicsWorld* currentPhysicsWorld();
