@@ -50,7 +50,12 @@ class World {
   /// Creates an active object (under `parent` when given); components added to it wake at once.
   GameObject& createObject(std::string name, GameObject* parent = nullptr);
   /// Creates an object for the loader: its components wake when `wake` is called on its root.
-  GameObject& createLoading(std::string name, GameObject* parent, bool activeSelf);
+  GameObject& createLoading(std::string name, GameObject* parent, bool activeSelf,
+                            bool hidden = false);
+  /// Creates an active root object that scene paths, finds and root lists do not show (a helper
+  /// made by code, such as a camera rendering for one component); it goes with the scene unless
+  /// kept across loads.
+  GameObject& createHidden(std::string name);
   /// The object with this id, or null when destroyed.
   GameObject* get(ObjectId id) const {
     if (id.index >= objects_.size()) return nullptr;
@@ -82,8 +87,10 @@ class World {
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
   /// Object by path from the scene root ("/Canvas/HUD/pausebtn"); finds inactive ones too.
   GameObject* findPath(std::string_view path) const;
-  /// Root objects in scene order.
+  /// Root objects in scene order (hidden ones left out).
   std::vector<GameObject*> roots() const;
+  /// First component of `type` (or derived) on an active, shown object, in creation order.
+  Component* findObjectOfType(const TypeInfo& type) const;
   /// Number of live objects.
   std::size_t objectCount() const { return liveObjects_; }
 
@@ -152,6 +159,7 @@ class World {
   };
   PhaseList phaseLists_[kPhaseCount];
   void unlist(Component& c);
+  void unindexType(Component& c);
   template <class Call>
   void runList(PhaseList& list, Call call);
   std::vector<ComponentId> pendingStart_;
@@ -159,6 +167,8 @@ class World {
   std::vector<ObjectId> rootIds_;
   Index byName_;
   Index byTag_;
+  // Components by exact registered type, in creation order.
+  std::unordered_map<const TypeInfo*, std::vector<Component*>> byType_;
   std::vector<ObjectId> destroyQueue_;
   std::vector<ComponentId> componentDestroyQueue_;
   struct TimedDestroy {
