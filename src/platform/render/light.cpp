@@ -15,7 +15,7 @@ void Light::onDisable() {
 void Light::describe(TypeBuilder<Light>& t) {
   t.name("Light")
       .field("enabled", &Light::enabledField_)
-      .field("type", &Light::type)
+      .field("lightType", &Light::type)
       .field("color", &Light::color)
       .field("intensity", &Light::intensity)
       .field("range", &Light::range)

@@ -62,7 +62,8 @@ void ParticleSystem::simulate(float dt) {
   for (std::size_t i = 0; i < particles_.size(); ++i) {
     Particle p = particles_[i];
     p.remaining -= dt;
-    if (p.remaining <= 0) continue;
+    // Sums of float frame times fall a hair short of a whole lifetime; that is still its end.
+    if (p.remaining <= 1e-5f * (1 + p.lifetime)) continue;
     p.velocity += pull;
     p.position += p.velocity * dt;
     particles_[live++] = p;
@@ -73,9 +74,10 @@ void ParticleSystem::simulate(float dt) {
     birthDebt_ = 0;
     return;
   }
-  birthDebt_ += emissionRate * dt;
-  const int births = static_cast<int>(birthDebt_);
-  birthDebt_ -= static_cast<float>(births);
+  birthDebt_ += double{emissionRate} * dt;
+  // The slack keeps ten a second at 50 frames a second from losing one to rounding.
+  const int births = static_cast<int>(birthDebt_ + 1e-6);
+  birthDebt_ -= births;
   if (births > 0) emit(births);
 }
 

@@ -67,7 +67,7 @@ class ParticleSystem : public Component {
   void reserve();
   float random();
   std::vector<Particle> particles_;
-  float birthDebt_ = 0;  // fraction of a particle owed by the rate
+  double birthDebt_ = 0;  // fraction of a particle owed by the rate
   std::uint32_t rng_ = 0;
   int liveCount_ = 0;
 };
