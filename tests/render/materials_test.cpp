@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/object_copy.h"
 #include "platform/render/graphics.h"
 #include "platform/render/install.h"
 #include "platform/render/material.h"
@@ -77,6 +78,24 @@ TEST_F(Materials, OwnCopiesGoWithTheirRendererAndWithANewSharedMaterial) {
   const MaterialRef second = r.material();
   e_.world().destroyImmediate(r.gameObject());
   EXPECT_FALSE(second);
+}
+
+TEST_F(Materials, ACopiedObjectSharesTheSharedMaterialAndGetsItsOwnCopyOfTheOwnOne) {
+  const MaterialRef shared = made();
+  Renderer& plain = renderer("plain", shared);
+  Renderer& painted = renderer("painted", shared);
+  painted.material()->setColor(Color(1, 0, 0, 1));
+  auto* plainCopy = engine::copyObject(plain.gameObject()).getComponent<Renderer>();
+  auto* paintedCopy = engine::copyObject(painted.gameObject()).getComponent<Renderer>();
+  ASSERT_TRUE(plainCopy && paintedCopy);
+  EXPECT_EQ(plainCopy->sharedMaterial(), shared);
+  EXPECT_FALSE(plainCopy->ownMaterial());
+  EXPECT_EQ(paintedCopy->sharedMaterial(), shared);
+  ASSERT_TRUE(paintedCopy->ownMaterial());
+  EXPECT_NE(paintedCopy->ownMaterial(), painted.ownMaterial());
+  EXPECT_EQ(paintedCopy->drawnMaterial()->color(), Color(1, 0, 0, 1));
+  e_.world().destroyImmediate(painted.gameObject());
+  EXPECT_EQ(paintedCopy->drawnMaterial()->color(), Color(1, 0, 0, 1)) << "it outlives the original";
 }
 
 TEST_F(Materials, EveryOwnMaterialOfASlotList) {
