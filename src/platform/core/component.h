@@ -84,7 +84,8 @@ class Component {
   std::uint32_t phases_ = 0;
   std::uint32_t phaseIndex_[kPhaseCount] = {};  // place in each phase list it is in
   std::uint64_t createdFrame_ = 0;
-  std::uint64_t order_ = 0;  // creation sequence: "first" for finds by type
+  std::uint64_t order_ = 0;      // creation sequence: "first" for finds by type
+  std::uint32_t typeIndex_ = 0;  // place in the world's list of its type
   std::uint32_t routineCount_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;

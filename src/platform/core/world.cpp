@@ -95,7 +95,9 @@ Component& World::addComponent(GameObject& obj, std::unique_ptr<Component> c,
   comp.phases_ = type.phases();
   comp.createdFrame_ = engine_.time().frameCount();
   comp.order_ = nextOrder_++;
-  byType_[&type].push_back(&comp);
+  TypeList& sameType = byType_[&type];
+  comp.typeIndex_ = static_cast<std::uint32_t>(sameType.items.size());
+  sameType.items.push_back(&comp);
   for (int p = 0; p < kPhaseCount; ++p) {
     if (!(comp.phases_ & (1u << p))) continue;
     comp.phaseIndex_[p] = static_cast<std::uint32_t>(phaseLists_[p].items.size());
@@ -277,18 +279,22 @@ void World::unlist(Component& c) {
 void World::unindexType(Component& c) {
   auto found = byType_.find(c.type_);
   if (found == byType_.end()) return;
-  auto& list = found->second;
-  auto it = std::lower_bound(list.begin(), list.end(), &c, [](Component* a, Component* b) {
-    return a->order_ < b->order_;
-  });
-  if (it != list.end() && *it == &c) list.erase(it);
+  TypeList& list = found->second;
+  list.items[c.typeIndex_] = nullptr;
+  // Holes, closed up once they are half the list: a scene's destroy stays linear.
+  if (++list.holes * 2 <= list.items.size()) return;
+  std::erase(list.items, nullptr);
+  for (std::size_t i = 0; i < list.items.size(); ++i)
+    list.items[i]->typeIndex_ = static_cast<std::uint32_t>(i);
+  list.holes = 0;
 }
 
 Component* World::findObjectOfType(const TypeInfo& type) const {
   Component* best = nullptr;
   for (const auto& [t, list] : byType_) {
     if (!t->isA(type)) continue;
-    for (Component* c : list) {
+    for (Component* c : list.items) {
+      if (!c) continue;
       if (best && c->order_ > best->order_) break;
       if (c->owner_->activeInHierarchy_ && !c->owner_->hidden_) {
         best = c;

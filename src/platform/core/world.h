@@ -167,8 +167,12 @@ class World {
   std::vector<ObjectId> rootIds_;
   Index byName_;
   Index byTag_;
-  // Components by exact registered type, in creation order.
-  std::unordered_map<const TypeInfo*, std::vector<Component*>> byType_;
+  // Components by exact registered type, in creation order; null where destroyed.
+  struct TypeList {
+    std::vector<Component*> items;
+    std::size_t holes = 0;
+  };
+  std::unordered_map<const TypeInfo*, TypeList> byType_;
   std::vector<ObjectId> destroyQueue_;
   std::vector<ComponentId> componentDestroyQueue_;
   struct TimedDestroy {
