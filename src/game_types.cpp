@@ -1,5 +1,6 @@
 #include "game_types.h"
 
+#include "levelplay/register.h"
 #include "platform/audio/install.h"
 #include "platform/input/install.h"
 #include "platform/packages/ads/install.h"
@@ -8,7 +9,6 @@
 #include "platform/physics/install.h"
 #include "platform/render/install.h"
 #include "platform/ui/install.h"
-#include "levelplay/register.h"
 #include "toys/toy_components.h"
 
 void setupGame(engine::Engine& engine) {

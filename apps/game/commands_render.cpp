@@ -167,8 +167,9 @@ void addRenderLanguage(Language& lang) {
   set = {setCommand(set.run), 3, 4, set.usage + " | set TYPE::FIELD VALUE"};
   CommandSpec& print = lang.commands["print"];
   print = {printCommand(print.run), 2, kMany,
-           print.usage + " | print TYPE::[FIELD] | print PATH TYPE.FIELD[N] | print material|"
-                         "pixel|mesh|renders|ambient ..."};
+           print.usage +
+               " | print TYPE::[FIELD] | print PATH TYPE.FIELD[N] | print material|"
+               "pixel|mesh|renders|ambient ..."};
   addRenderConditions(lang);
 }
 

@@ -21,8 +21,7 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-Check compareNumber(double actual, const std::string& op, const std::string& literal,
-                    double tol) {
+Check compareNumber(double actual, const std::string& op, const std::string& literal, double tol) {
   engine::CompareOp o;
   if (!engine::parseCompareOp(op, o)) return {false, "", "unknown comparison " + op};
   std::string err;
@@ -131,8 +130,8 @@ Check materialCondition(Session& s, const Args& args) {
     const std::string found(engine::enumName(m->shader()));
     return {found == a[3], found};
   }
-  return {false, "", "material expects color, offset, scale, texture, queue or shader, got " +
-                         what};
+  return {false, "",
+          "material expects color, offset, scale, texture, queue or shader, got " + what};
 }
 
 Check pixelCondition(Session& s, const Args& args) {
@@ -149,8 +148,9 @@ Check pixelCondition(Session& s, const Args& args) {
     if (a.size() <= used + i || !parseInt(a[used + i], xy[i]))
       return {false, "", "usage: pixel TEXTURE X Y R G B A [~TOL]"};
   if (xy[0] < 0 || xy[1] < 0 || xy[0] >= t->width() || xy[1] >= t->height())
-    return {false, "", fmt::format("pixel ({}, {}) is outside the {} x {} texture", xy[0], xy[1],
-                                   t->width(), t->height())};
+    return {false, "",
+            fmt::format("pixel ({}, {}) is outside the {} x {} texture", xy[0], xy[1], t->width(),
+                        t->height())};
   return compareColor(t->getPixel(xy[0], xy[1]), a, used + 2, tol);
 }
 
@@ -205,8 +205,10 @@ Check lightCondition(Session& s, const Args& args) {
   if (what == "intensity") return compareNumber(l->intensity, a[2], a[3], tol);
   if (what == "range") return compareNumber(l->range, a[2], a[3], tol);
   if (what == "shadowStrength") return compareNumber(l->shadowStrength, a[2], a[3], tol);
-  return {false, "", "light expects intensity, range, shadowStrength, color, enabled, shadows or "
-                     "type, got " + what};
+  return {false, "",
+          "light expects intensity, range, shadowStrength, color, enabled, shadows or "
+          "type, got " +
+              what};
 }
 
 Check ambientCondition(Session&, const Args& args) {

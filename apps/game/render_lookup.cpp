@@ -39,8 +39,9 @@ engine::Material* lookupMaterial(Session& s, const std::string& path, const std:
     return nullptr;
   }
   const engine::MaterialRef m = kind == "own" ? r->ownMaterial(slot) : r->sharedMaterial(slot);
-  if (!m) absent = kind == "own" ? "no own material in slot " + std::to_string(slot)
-                                 : "no shared material in slot " + std::to_string(slot);
+  if (!m)
+    absent = kind == "own" ? "no own material in slot " + std::to_string(slot)
+                           : "no shared material in slot " + std::to_string(slot);
   return m.get();
 }
 

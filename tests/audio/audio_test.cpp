@@ -97,9 +97,9 @@ TEST_F(AudioTest, AGivenClipPlaysOnceOverTheCurrentOneWithoutCuttingIt) {
   s.playOneShot(AudioClip{});
   EXPECT_TRUE(s.isPlaying()) << "the rain goes on";
   EXPECT_EQ(s.clip.name, "rain") << "the source keeps its own clip";
-  EXPECT_EQ(recorded("sound"), (std::vector<std::string>{"play rain on /storm",
-                                                         "one shot thunder2 on /storm",
-                                                         "one shot at 0.5 x volume thunder1 on /storm"}));
+  EXPECT_EQ(recorded("sound"),
+            (std::vector<std::string>{"play rain on /storm", "one shot thunder2 on /storm",
+                                      "one shot at 0.5 x volume thunder1 on /storm"}));
   s.setEnabled(false);
   s.playOneShot(AudioClip{"thunder3"});
   EXPECT_EQ(recorded("sound").size(), 3u) << "a disabled source plays nothing";

@@ -110,9 +110,12 @@ TEST(FromToRotation, TurnsOneDirectionOntoTheOther) {
     Vec3 from, to;
   };
   const Case cases[] = {
-      {Vec3(0, 1, 0), Vec3(0, 1, 0)},      {Vec3(0, 1, 0), Vec3(1, 0, 0)},
-      {Vec3(0, 1, 0), Vec3(0, 0.6f, 0.8f)}, {Vec3(0, 2, 0), Vec3(0, 0, -5)},
-      {Vec3(0, 1, 0), Vec3(0, -1, 0)},     {Vec3(1, 0, 0), Vec3(-3, 0, 0)},
+      {Vec3(0, 1, 0), Vec3(0, 1, 0)},
+      {Vec3(0, 1, 0), Vec3(1, 0, 0)},
+      {Vec3(0, 1, 0), Vec3(0, 0.6f, 0.8f)},
+      {Vec3(0, 2, 0), Vec3(0, 0, -5)},
+      {Vec3(0, 1, 0), Vec3(0, -1, 0)},
+      {Vec3(1, 0, 0), Vec3(-3, 0, 0)},
       {Vec3(0.3f, -0.2f, 0.9f), Vec3(-0.3f, 0.2f, -0.9f)},
   };
   for (const Case& c : cases) {

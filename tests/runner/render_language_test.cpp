@@ -16,9 +16,9 @@ class RenderLanguage : public testing::TestWithParam<LanguageCase> {};
 
 TEST_P(RenderLanguage, StatusAndMessage) {
   const LanguageCase& c = GetParam();
-  const auto run = testcommon::runGame(
-      std::string("load room\nframes 1\n") + c.lines,
-      {"--prefs", ":memory:", "--quiet", "--content", std::string(TEST_FIXTURE_DIR) + "/fixtures/render"});
+  const auto run = testcommon::runGame(std::string("load room\nframes 1\n") + c.lines,
+                                       {"--prefs", ":memory:", "--quiet", "--content",
+                                        std::string(TEST_FIXTURE_DIR) + "/fixtures/render"});
   EXPECT_EQ(run.status, c.status) << run.output;
   EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
 }

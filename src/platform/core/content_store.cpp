@@ -234,7 +234,8 @@ void ContentStore::validate(ContentDef& def, std::vector<LoadError>& errors) {
       for (const FieldInfo* f : c.type->allFields()) {
         if (!f->required) continue;
         const auto it = c.fields.find(f->name);
-        if (it == c.fields.end() || it->is_null() || (it->is_string() && it->get_ref<const std::string&>().empty()))
+        if (it == c.fields.end() || it->is_null() ||
+            (it->is_string() && it->get_ref<const std::string&>().empty()))
           errors.push_back({n.file, path, c.typeName + "." + f->name, "required, but not set"});
       }
       auto scratch = c.type->create();

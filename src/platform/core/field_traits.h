@@ -30,7 +30,9 @@ std::string jsonTypeName(const nlohmann::json& j);
 bool readFloats(const nlohmann::json& j, float* out, int n, std::string& e);
 
 template <class T>
-concept HasCopy = requires(T& d, const T& s, const CopyRemap& m) { FieldTraits<T>::copy(d, s, m); };
+concept HasCopy = requires(T& d, const T& s, const CopyRemap& m) {
+  FieldTraits<T>::copy(d, s, m);
+};
 
 /// Copies one field value: the type's own copy where it has one, else assignment.
 template <class T>

@@ -133,8 +133,8 @@ void Animation::describe(TypeBuilder<Animation>& t) {
       .method("stop", &Animation::stop);
 }
 
-bool FieldTraits<AnimationClip>::fromJson(AnimationClip& v, const nlohmann::json& j,
-                                          RefResolver& r, std::string& e) {
+bool FieldTraits<AnimationClip>::fromJson(AnimationClip& v, const nlohmann::json& j, RefResolver& r,
+                                          std::string& e) {
   if (!j.is_object()) {
     e = "a clip is {\"name\", \"length\", \"wrapMode\", \"speed\"}";
     return false;

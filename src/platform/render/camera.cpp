@@ -1,7 +1,7 @@
 #include "platform/render/camera.h"
 
-#include "platform/render/graphics.h"
 #include "platform/render/asset_fields.h"
+#include "platform/render/graphics.h"
 #include "platform/render/render_texture.h"
 
 namespace engine {

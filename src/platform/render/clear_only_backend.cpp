@@ -51,8 +51,8 @@ class ClearOnlyBackend : public RenderBackend {
     if (s.width < 0 || s.height < 0 || s.x < 0 || s.y < 0 || s.x > w - s.width ||
         s.y > h - s.height) {
       Engine::current().log().error(
-          fmt::format("readPixels: rectangle ({}, {}, {} x {}) is outside the {} x {} target",
-                      s.x, s.y, s.width, s.height, w, h));
+          fmt::format("readPixels: rectangle ({}, {}, {} x {}) is outside the {} x {} target", s.x,
+                      s.y, s.width, s.height, w, h));
       return false;
     }
     auto to = dest.pixels32();

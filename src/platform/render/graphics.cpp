@@ -125,8 +125,8 @@ void Graphics::renderCubemap(Camera& camera, RenderTexture& cube, int faceMask) 
     cube.markRendered(face);
   }
   camera.countRender();
-  engine_.timeline().record(
-      "render", fmt::format("{} into cube map faces {}", camera.gameObject().path(), faceMask & 63));
+  engine_.timeline().record("render", fmt::format("{} into cube map faces {}",
+                                                  camera.gameObject().path(), faceMask & 63));
   afterRender(camera);
   target_ = outerTarget;
   targetFace_ = outerFace;

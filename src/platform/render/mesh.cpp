@@ -37,14 +37,16 @@ bool Mesh::setUv(std::span<const Vec2> uv) {
 
 bool Mesh::setTriangles(std::span<const int> triangles, std::string* error) {
   if (triangles.size() % 3 != 0) {
-    if (error) *error = fmt::format("{} indices is not a whole number of triangles", triangles.size());
+    if (error)
+      *error = fmt::format("{} indices is not a whole number of triangles", triangles.size());
     return false;
   }
   const int n = vertexCount();
   for (std::size_t k = 0; k < triangles.size(); ++k) {
     if (triangles[k] < 0 || triangles[k] >= n) {
       if (error)
-        *error = fmt::format("[{}]: vertex {} is outside the mesh's {} vertices", k, triangles[k], n);
+        *error =
+            fmt::format("[{}]: vertex {} is outside the mesh's {} vertices", k, triangles[k], n);
       return false;
     }
   }

@@ -70,16 +70,18 @@ std::unique_ptr<Mesh> sphere() {
     const float theta = kPi * k / kLatitude;  // 0 at the top
     for (int m = 0; m <= kLongitude; ++m) {
       const float phi = 2 * kPi * m / kLongitude;
-      const Vec3 n(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi));
-      b.vertex(n * 0.5f, n, Vec2(static_cast<float>(m) / kLongitude, 1 - static_cast<float>(k) / kLatitude));
+      const Vec3 n(std::sin(theta) * std::cos(phi), std::cos(theta),
+                   std::sin(theta) * std::sin(phi));
+      b.vertex(n * 0.5f, n,
+               Vec2(static_cast<float>(m) / kLongitude, 1 - static_cast<float>(k) / kLatitude));
     }
   }
   for (int k = 0; k < kLatitude; ++k)
     for (int m = 0; m < kLongitude; ++m) {
       const int p0 = k * (kLongitude + 1) + m, p1 = p0 + 1;
       const int p2 = p0 + kLongitude + 1, p3 = p2 + 1;
-      if (k > 0) b.triangle(p0, p1, p3);                // no sliver at the top pole
-      if (k < kLatitude - 1) b.triangle(p0, p3, p2);    // nor at the bottom one
+      if (k > 0) b.triangle(p0, p1, p3);              // no sliver at the top pole
+      if (k < kLatitude - 1) b.triangle(p0, p3, p2);  // nor at the bottom one
     }
   return b.done();
 }

@@ -53,78 +53,92 @@ bool readJson(const std::string& file, nlohmann::json& j, std::string& err) {
 }  // namespace
 
 MaterialRef RenderAssets::material(std::string_view name, std::string& err) {
-  return named<Material>(materialNames_, name, [&](std::string& e) -> std::unique_ptr<Material> {
-    const std::string file = contentPath("materials", name, ".json");
-    if (file.empty() || !std::filesystem::exists(file)) {
-      if (file.empty() || !std::filesystem::is_directory(contentPath("materials", "", ""))) {
-        return std::make_unique<Material>(ShaderKind::Lit);
-      }
-      e = "no material \"" + std::string(name) + "\" (" + file + ")";
-      return nullptr;
-    }
-    nlohmann::json j;
-    if (!readJson(file, j, e)) return nullptr;
-    std::string why;
-    auto m = readMaterial(j, *this, why);
-    if (!m) e = file + ": " + why;
-    return m;
-  }, err);
+  return named<Material>(
+      materialNames_, name,
+      [&](std::string& e) -> std::unique_ptr<Material> {
+        const std::string file = contentPath("materials", name, ".json");
+        if (file.empty() || !std::filesystem::exists(file)) {
+          if (file.empty() || !std::filesystem::is_directory(contentPath("materials", "", ""))) {
+            return std::make_unique<Material>(ShaderKind::Lit);
+          }
+          e = "no material \"" + std::string(name) + "\" (" + file + ")";
+          return nullptr;
+        }
+        nlohmann::json j;
+        if (!readJson(file, j, e)) return nullptr;
+        std::string why;
+        auto m = readMaterial(j, *this, why);
+        if (!m) e = file + ": " + why;
+        return m;
+      },
+      err);
 }
 
 TextureRef RenderAssets::texture(std::string_view name, std::string& err) {
-  return named<Texture>(textureNames_, name, [&](std::string& e) -> std::unique_ptr<Texture> {
-    const std::string png = contentPath("textures", name, ".png");
-    if (png.empty()) {
-      e = "no texture \"" + std::string(name) + "\": the engine has no content folder";
-      return nullptr;
-    }
-    if (std::filesystem::exists(png)) return loadPng(png, e);
-    const std::string file = contentPath("textures", name, ".json");
-    if (!std::filesystem::exists(file)) {
-      e = "no texture \"" + std::string(name) + "\" (" + png + " or .json)";
-      return nullptr;
-    }
-    nlohmann::json j;
-    if (!readJson(file, j, e)) return nullptr;
-    std::string why;
-    auto t = readTexture(j, why);
-    if (!t) e = file + ": " + why;
-    return t;
-  }, err);
+  return named<Texture>(
+      textureNames_, name,
+      [&](std::string& e) -> std::unique_ptr<Texture> {
+        const std::string png = contentPath("textures", name, ".png");
+        if (png.empty()) {
+          e = "no texture \"" + std::string(name) + "\": the engine has no content folder";
+          return nullptr;
+        }
+        if (std::filesystem::exists(png)) return loadPng(png, e);
+        const std::string file = contentPath("textures", name, ".json");
+        if (!std::filesystem::exists(file)) {
+          e = "no texture \"" + std::string(name) + "\" (" + png + " or .json)";
+          return nullptr;
+        }
+        nlohmann::json j;
+        if (!readJson(file, j, e)) return nullptr;
+        std::string why;
+        auto t = readTexture(j, why);
+        if (!t) e = file + ": " + why;
+        return t;
+      },
+      err);
 }
 
 RenderTextureRef RenderAssets::renderTexture(std::string_view name, std::string& err) {
-  return named<RenderTexture>(renderTextureNames_, name, [&](std::string& e) -> std::unique_ptr<RenderTexture> {
-    const std::string file = contentPath("rendertextures", name, ".json");
-    if (file.empty() || !std::filesystem::exists(file)) {
-      e = "no render texture \"" + std::string(name) + "\" (" + file + ")";
-      return nullptr;
-    }
-    nlohmann::json j;
-    if (!readJson(file, j, e)) return nullptr;
-    std::string why;
-    auto t = readRenderTexture(j, why);
-    if (!t) e = file + ": " + why;
-    return t;
-  }, err);
+  return named<RenderTexture>(
+      renderTextureNames_, name,
+      [&](std::string& e) -> std::unique_ptr<RenderTexture> {
+        const std::string file = contentPath("rendertextures", name, ".json");
+        if (file.empty() || !std::filesystem::exists(file)) {
+          e = "no render texture \"" + std::string(name) + "\" (" + file + ")";
+          return nullptr;
+        }
+        nlohmann::json j;
+        if (!readJson(file, j, e)) return nullptr;
+        std::string why;
+        auto t = readRenderTexture(j, why);
+        if (!t) e = file + ": " + why;
+        return t;
+      },
+      err);
 }
 
 MeshRef RenderAssets::mesh(std::string_view name, std::string& err) {
-  return named<Mesh>(meshNames_, name, [&](std::string& e) -> std::unique_ptr<Mesh> {
-    if (auto primitive = makePrimitive(name)) return primitive;
-    const std::string file = contentPath("meshes", name, ".json");
-    if (file.empty() || !std::filesystem::exists(file)) {
-      e = "no mesh \"" + std::string(name) + "\": not a primitive (box, sphere, plane, quad) and "
-          "no " + file;
-      return nullptr;
-    }
-    nlohmann::json j;
-    if (!readJson(file, j, e)) return nullptr;
-    std::string why;
-    auto m = readMesh(j, why);
-    if (!m) e = file + ": " + why;
-    return m;
-  }, err);
+  return named<Mesh>(
+      meshNames_, name,
+      [&](std::string& e) -> std::unique_ptr<Mesh> {
+        if (auto primitive = makePrimitive(name)) return primitive;
+        const std::string file = contentPath("meshes", name, ".json");
+        if (file.empty() || !std::filesystem::exists(file)) {
+          e = "no mesh \"" + std::string(name) +
+              "\": not a primitive (box, sphere, plane, quad) and "
+              "no " +
+              file;
+          return nullptr;
+        }
+        nlohmann::json j;
+        if (!readJson(file, j, e)) return nullptr;
+        std::string why;
+        auto m = readMesh(j, why);
+        if (!m) e = file + ": " + why;
+        return m;
+      },
+      err);
 }
 
 void RenderAssets::dropSceneAssets(int load) {

@@ -5,7 +5,10 @@
 namespace engine {
 
 RenderTexture::RenderTexture(int width, int height, int depthBits, bool cube)
-    : width_(std::max(1, width)), height_(std::max(1, height)), depthBits_(depthBits), cube_(cube) {}
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      depthBits_(depthBits),
+      cube_(cube) {}
 
 std::uint64_t RenderTexture::faceRenders(int face) const {
   return face >= 0 && face < faceCount() ? faceRenders_[face] : 0;

@@ -66,8 +66,9 @@ std::unique_ptr<Texture> loadPng(const std::string& file, std::string& err) {
 
 std::unique_ptr<RenderTexture> readRenderTexture(const nlohmann::json& j, std::string& err) {
   if (!j.is_object()) {
-    err = "a render texture is a name, {\"width\", \"height\", \"depth\"} or {\"cube\": true, "
-          "\"size\", \"depth\"}";
+    err =
+        "a render texture is a name, {\"width\", \"height\", \"depth\"} or {\"cube\": true, "
+        "\"size\", \"depth\"}";
     return nullptr;
   }
   if (!onlyKeys(j, {"width", "height", "size", "depth", "cube"}, err)) return nullptr;
@@ -109,8 +110,7 @@ std::unique_ptr<RenderTexture> readRenderTexture(const nlohmann::json& j, std::s
       }
       if (!optionalInt(j, keys[i], *out[i], err)) return nullptr;
       if (*out[i] < 1 || *out[i] > kMaxTextureSize) {
-        err = std::string(keys[i]) + ": expected 1 to 16384 pixels, got " +
-              std::to_string(*out[i]);
+        err = std::string(keys[i]) + ": expected 1 to 16384 pixels, got " + std::to_string(*out[i]);
         return nullptr;
       }
     }
