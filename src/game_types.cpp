@@ -1,6 +1,5 @@
 #include "game_types.h"
 
-#include "levelplay/register.h"
 #include "platform/audio/install.h"
 #include "platform/input/install.h"
 #include "platform/packages/ads/install.h"
@@ -9,6 +8,7 @@
 #include "platform/physics/install.h"
 #include "platform/render/install.h"
 #include "platform/ui/install.h"
+#include "levelplay/register.h"
 #include "toys/toy_components.h"
 
 void setupGame(engine::Engine& engine) {
