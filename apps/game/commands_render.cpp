@@ -20,12 +20,6 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-Outcome needScene(Session& s) {
-  std::string err;
-  if (!s.ensureScene(err)) return Outcome::error(err);
-  return Outcome::ok();
-}
-
 // `set TYPE::FIELD VALUE` and `set PATH TYPE.FIELD[N] VALUE`; others go to the plain command.
 CommandFn setCommand(CommandFn plain) {
   return [plain](Session& s, const ScriptLine& l) -> Outcome {
@@ -34,10 +28,10 @@ CommandFn setCommand(CommandFn plain) {
       if (l.words.size() != 4) return Outcome::error("usage: set PATH TYPE.FIELD VALUE");
       return plain(s, l);
     }
-    if (Outcome o = needScene(s); o.status) return o;
+    std::string err;
+    if (!s.ensureScene(err)) return Outcome::error(err);
     if (classWide && l.words.size() != 3) return Outcome::error("usage: set TYPE::FIELD VALUE");
     FieldSlot slot;
-    std::string err;
     const bool found = classWide ? resolveClassField(s, l.words[1], slot, err)
                                  : resolveField(s, l.words[1], l.words[2], slot, err);
     if (!found) return Outcome::error(err);
@@ -69,7 +63,7 @@ Outcome printRender(Session& s, const ScriptLine& l) {
     fmt::print("ambient {}\n", colorText(engine::graphics().settings().ambientLight()));
     return Outcome::ok();
   }
-  if (Outcome o = needScene(s); o.status) return o;
+  if (!s.ensureScene(err)) return Outcome::error(err);
   if (what == "material") {
     if (w.size() != 4) return Outcome::error("usage: print material PATH shared|own[SLOT]");
     engine::Material* m = lookupMaterial(s, w[2], w[3], err, absent);
@@ -148,9 +142,9 @@ CommandFn printCommand(CommandFn plain) {
     if (!w[1].empty() && w[1][0] == '/') {
       if (w.size() == 2) return plain(s, l);
       if (w.size() != 3) return Outcome::error("usage: print PATH [TYPE.FIELD]");
-      if (Outcome o = needScene(s); o.status) return o;
-      FieldSlot slot;
       std::string err;
+      if (!s.ensureScene(err)) return Outcome::error(err);
+      FieldSlot slot;
       if (!resolveField(s, w[1], w[2], slot, err)) return Outcome::error(err);
       fmt::print("{} {} = {}\n", w[1], w[2], slot.codec->toText(slot.address));
       return Outcome::ok();

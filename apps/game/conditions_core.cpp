@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "game/color_words.h"
 #include "game/numbers.h"
 #include "game/session.h"
 #include "platform/core/value.h"
@@ -12,19 +13,6 @@ namespace play {
 namespace {
 
 using Args = std::vector<std::string>;
-
-/// Splits a trailing "~TOL" off the arguments.
-bool takeTolerance(Args& args, double& tol, std::string& error) {
-  tol = 1e-4;
-  if (!args.empty() && !args.back().empty() && args.back()[0] == '~') {
-    if (!parseFloat(args.back().substr(1), tol) || tol < 0) {
-      error = "bad tolerance " + args.back();
-      return false;
-    }
-    args.pop_back();
-  }
-  return true;
-}
 
 Check compare(const engine::Value& actual, const std::string& opText, const std::string& literal,
               double tol) {

@@ -10,18 +10,20 @@
 
 namespace play {
 
+namespace {
+template <class T>
+T* componentAt(Session& s, const std::string& path, const char* type, std::string& error) {
+  engine::GameObject* o = s.object(path);
+  T* c = o ? o->getComponent<T>() : nullptr;
+  if (!c) error = o ? path + " has no " + type : "no object at " + path;
+  return c;
+}
+}  // namespace
+
 engine::Material* lookupMaterial(Session& s, const std::string& path, const std::string& which,
                                  std::string& error, std::string& absent) {
-  engine::GameObject* o = s.object(path);
-  if (!o) {
-    error = "no object at " + path;
-    return nullptr;
-  }
-  auto* r = o->getComponent<engine::Renderer>();
-  if (!r) {
-    error = path + " has no Renderer";
-    return nullptr;
-  }
+  auto* r = componentAt<engine::Renderer>(s, path, "Renderer", error);
+  if (!r) return nullptr;
   const auto open = which.find('[');
   const std::string kind = which.substr(0, open);
   std::size_t slot = 0;
@@ -72,16 +74,8 @@ engine::Texture* lookupTexture(Session& s, const std::vector<std::string>& words
 }
 
 engine::Mesh* lookupMesh(Session& s, const std::string& path, std::string& error) {
-  engine::GameObject* o = s.object(path);
-  if (!o) {
-    error = "no object at " + path;
-    return nullptr;
-  }
-  auto* f = o->getComponent<engine::MeshFilter>();
-  if (!f) {
-    error = path + " has no MeshFilter";
-    return nullptr;
-  }
+  auto* f = componentAt<engine::MeshFilter>(s, path, "MeshFilter", error);
+  if (!f) return nullptr;
   engine::Mesh* m = f->drawnMesh().get();
   if (!m) error = path + " has no mesh";
   return m;

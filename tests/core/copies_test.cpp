@@ -12,17 +12,7 @@ using engine::Engine;
 using engine::GameObject;
 using engine::Vec3;
 
-class Copies : public ::testing::Test {
- protected:
-  void SetUp() override {
-    trace().clear();
-    registerProbes(e_.types());
-  }
-  GameObject& make(const std::string& name, GameObject* parent = nullptr) {
-    return e_.world().createObject(name, parent);
-  }
-  Engine e_;
-};
+using Copies = ProbeWorld;
 
 TEST_F(Copies, InternalReferencesPointIntoTheCopyAndOutsideOnesStay) {
   GameObject& outside = make("Sun");

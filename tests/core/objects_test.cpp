@@ -13,17 +13,7 @@ using engine::GameObject;
 using engine::ObjectRef;
 using engine::Ref;
 
-class Objects : public ::testing::Test {
- protected:
-  void SetUp() override {
-    trace().clear();
-    registerProbes(e_.types());
-  }
-  GameObject& make(const std::string& name, GameObject* parent = nullptr) {
-    return e_.world().createObject(name, parent);
-  }
-  Engine e_;
-};
+using Objects = ProbeWorld;
 
 TEST_F(Objects, FindSeesOnlyActiveObjectsInSceneOrder) {
   GameObject& first = make("x");

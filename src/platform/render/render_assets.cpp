@@ -44,12 +44,22 @@ AssetRef<T> RenderAssets::named(Names<T>& names, std::string_view name, Read rea
 }
 
 namespace {
-bool readJson(const std::string& file, nlohmann::json& j, std::string& err) {
+
+// An asset definition file: read, then handed to its reader; errors name the file.
+template <class Read>
+auto readFile(const std::string& file, Read read, std::string& err) -> decltype(read({}, err)) {
+  nlohmann::json j;
+  if (!readJsonFile(file, j, err)) return nullptr;
   std::string why;
-  if (readJsonFile(file, j, why)) return true;
-  err = why;
-  return false;
+  auto asset = read(j, why);
+  if (!asset) err = file + ": " + why;
+  return asset;
 }
+
+bool exists(const std::string& file) {
+  return !file.empty() && std::filesystem::exists(file);
+}
+
 }  // namespace
 
 MaterialRef RenderAssets::material(std::string_view name, std::string& err) {
@@ -57,19 +67,19 @@ MaterialRef RenderAssets::material(std::string_view name, std::string& err) {
       materialNames_, name,
       [&](std::string& e) -> std::unique_ptr<Material> {
         const std::string file = contentPath("materials", name, ".json");
-        if (file.empty() || !std::filesystem::exists(file)) {
-          if (file.empty() || !std::filesystem::is_directory(contentPath("materials", "", ""))) {
-            return std::make_unique<Material>(ShaderKind::Lit);
-          }
-          e = "no material \"" + std::string(name) + "\" (" + file + ")";
-          return nullptr;
-        }
-        nlohmann::json j;
-        if (!readJson(file, j, e)) return nullptr;
-        std::string why;
-        auto m = readMaterial(j, *this, why);
-        if (!m) e = file + ": " + why;
-        return m;
+        if (exists(file))
+          return readFile(
+              file,
+              [&](const nlohmann::json& j, std::string& why) {
+                return readMaterial(j, *this, why);
+              },
+              e);
+        // Scenes written before materials existed name them freely: so does content without any.
+        const std::string folder = contentPath("materials", "", "");
+        if (folder.empty() || !std::filesystem::is_directory(folder))
+          return std::make_unique<Material>(ShaderKind::Lit);
+        e = "no material \"" + std::string(name) + "\" (" + file + ")";
+        return nullptr;
       },
       err);
 }
@@ -79,22 +89,13 @@ TextureRef RenderAssets::texture(std::string_view name, std::string& err) {
       textureNames_, name,
       [&](std::string& e) -> std::unique_ptr<Texture> {
         const std::string png = contentPath("textures", name, ".png");
-        if (png.empty()) {
-          e = "no texture \"" + std::string(name) + "\": the engine has no content folder";
-          return nullptr;
-        }
-        if (std::filesystem::exists(png)) return loadPng(png, e);
+        if (exists(png)) return loadPng(png, e);
         const std::string file = contentPath("textures", name, ".json");
-        if (!std::filesystem::exists(file)) {
-          e = "no texture \"" + std::string(name) + "\" (" + png + " or .json)";
-          return nullptr;
-        }
-        nlohmann::json j;
-        if (!readJson(file, j, e)) return nullptr;
-        std::string why;
-        auto t = readTexture(j, why);
-        if (!t) e = file + ": " + why;
-        return t;
+        if (exists(file)) return readFile(file, readTexture, e);
+        e = "no texture \"" + std::string(name) + "\" (" +
+            (png.empty() ? std::string("the engine has no content folder") : png + " or .json") +
+            ")";
+        return nullptr;
       },
       err);
 }
@@ -104,16 +105,9 @@ RenderTextureRef RenderAssets::renderTexture(std::string_view name, std::string&
       renderTextureNames_, name,
       [&](std::string& e) -> std::unique_ptr<RenderTexture> {
         const std::string file = contentPath("rendertextures", name, ".json");
-        if (file.empty() || !std::filesystem::exists(file)) {
-          e = "no render texture \"" + std::string(name) + "\" (" + file + ")";
-          return nullptr;
-        }
-        nlohmann::json j;
-        if (!readJson(file, j, e)) return nullptr;
-        std::string why;
-        auto t = readRenderTexture(j, why);
-        if (!t) e = file + ": " + why;
-        return t;
+        if (exists(file)) return readFile(file, readRenderTexture, e);
+        e = "no render texture \"" + std::string(name) + "\" (" + file + ")";
+        return nullptr;
       },
       err);
 }
@@ -124,19 +118,10 @@ MeshRef RenderAssets::mesh(std::string_view name, std::string& err) {
       [&](std::string& e) -> std::unique_ptr<Mesh> {
         if (auto primitive = makePrimitive(name)) return primitive;
         const std::string file = contentPath("meshes", name, ".json");
-        if (file.empty() || !std::filesystem::exists(file)) {
-          e = "no mesh \"" + std::string(name) +
-              "\": not a primitive (box, sphere, plane, quad) and "
-              "no " +
-              file;
-          return nullptr;
-        }
-        nlohmann::json j;
-        if (!readJson(file, j, e)) return nullptr;
-        std::string why;
-        auto m = readMesh(j, why);
-        if (!m) e = file + ": " + why;
-        return m;
+        if (exists(file)) return readFile(file, readMesh, e);
+        e = "no mesh \"" + std::string(name) +
+            "\": not a primitive (box, sphere, plane, quad), nor " + file;
+        return nullptr;
       },
       err);
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/core/engine.h"
 #include "platform/core/field_traits.h"
 
@@ -93,6 +95,20 @@ std::string fixtureDir();
 
 /// A test-name-safe form of `text` (letters, digits and '_').
 std::string safeName(const std::string& text);
+
+/// A bare engine with the probes registered and an empty trace.
+class ProbeWorld : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    trace().clear();
+    registerProbes(e_.types());
+  }
+  /// A new active object (under `parent` when given).
+  engine::GameObject& make(const std::string& name, engine::GameObject* parent = nullptr) {
+    return e_.world().createObject(name, parent);
+  }
+  engine::Engine e_;
+};
 
 /// Runs `n` frames of `dt`.
 void frames(engine::Engine& e, int n, float dt = 1.0f / 60);
