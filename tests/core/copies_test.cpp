@@ -4,6 +4,7 @@
 
 #include "core/support/probes.h"
 #include "platform/core/object_copy.h"
+#include "platform/core/world_resolver.h"
 
 namespace coretest {
 namespace {
@@ -103,6 +104,34 @@ TEST_F(Copies, PoseNameTagLayerAndDisabledComponentsFollowTheOriginal) {
   GameObject& placed = engine::copyObject(star, Vec3(0, 800, 0), engine::Quat(1, 0, 0, 0), &parent);
   EXPECT_EQ(placed.transform().position(), Vec3(0, 800, 0));
   EXPECT_EQ(e_.world().findWithTag("Star"), &star);
+}
+
+struct Flags : engine::Component {
+  std::vector<bool> lit{true, false, true};
+  std::vector<engine::ObjectRef> marks;
+  static void describe(engine::TypeBuilder<Flags>& t) {
+    t.name("Flags").field("lit", &Flags::lit).field("marks", &Flags::marks);
+  }
+};
+
+TEST_F(Copies, ListsCopyElementByElementAndTheirReferencesFollow) {
+  GameObject& row = make("row");
+  GameObject& lamp = make("lamp", &row);
+  GameObject& elsewhere = make("elsewhere");
+  Flags& f = row.addComponent<Flags>();
+  engine::WorldResolver resolver(e_);
+  std::string err;
+  const engine::FieldInfo* lit = f.type().field("lit");
+  ASSERT_TRUE(lit->codec->fromText(lit->address(f), "[false, true]", resolver, err)) << err;
+  f.marks = {engine::ObjectRef(&lamp), engine::ObjectRef(&elsewhere), engine::ObjectRef()};
+  GameObject& copy = engine::copyObject(row);
+  auto* g = copy.getComponent<Flags>();
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g->lit, (std::vector<bool>{false, true}));
+  ASSERT_EQ(g->marks.size(), 3u);
+  EXPECT_EQ(g->marks[0].get(), copy.transform().child(0));
+  EXPECT_EQ(g->marks[1].get(), &elsewhere);
+  EXPECT_FALSE(g->marks[2]);
 }
 
 TEST_F(Copies, CopyingAnObjectIntoItsOwnTreeCopiesTheTreeAsItWas) {

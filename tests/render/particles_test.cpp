@@ -87,8 +87,11 @@ TEST_F(Particles, TimeScaleZeroFreezesThemAndGravityPulls) {
   ps_->startSpeed = 0;
   seconds(0.5f);
   ASSERT_GT(ps_->particleCount(), 1);
-  for (const engine::Particle& p : ps_->particles())
-    if (p.remaining < p.lifetime) EXPECT_LT(p.velocity.y, 0) << "every particle that has aged";
+  for (const engine::Particle& p : ps_->particles()) {
+    if (p.remaining < p.lifetime) {
+      EXPECT_LT(p.velocity.y, 0) << "every particle that has aged";
+    }
+  }
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ class ContentStore {
   const std::string& dir() const { return dir_; }
   /// Lets scene files carry the top-level key `key`, checked and applied by `section`.
   void addSection(std::string key, SceneSection& section);
+  /// Forgets the owner of a scene-level key (its owner is going away).
+  void removeSection(const std::string& key) { sections_.erase(key); }
   /// The scene-level keys with their owners, by key.
   const std::map<std::string, SceneSection*>& sections() const { return sections_; }
   /// Whether an asset of a kind exists ("sprites/NAME", "clips/NAME", ...); assets are named in

@@ -49,6 +49,12 @@ struct ListTraits {
   static void* element(void*, std::size_t) { return nullptr; }
   static const FieldCodec* codec() { return nullptr; }
 };
+template <>
+struct ListTraits<std::vector<bool>> {  // packed bits: no element has an address
+  static std::size_t size(const void*) { return 0; }
+  static void* element(void*, std::size_t) { return nullptr; }
+  static const FieldCodec* codec() { return nullptr; }
+};
 template <class T>
 struct ListTraits<std::vector<T>> {
   static std::size_t size(const void* f) { return static_cast<const std::vector<T>*>(f)->size(); }
@@ -189,10 +195,13 @@ struct FieldTraits<std::vector<T>> {
     }
     std::vector<T> out(j.size());
     for (std::size_t i = 0; i < j.size(); ++i) {
-      if (!FieldTraits<T>::fromJson(out[i], j[i], r, e)) {
+      // Through a local: a list of bools has no element to bind to.
+      T item = out[i];
+      if (!FieldTraits<T>::fromJson(item, j[i], r, e)) {
         e = "[" + std::to_string(i) + "]: " + e;
         return false;
       }
+      out[i] = std::move(item);
     }
     v = std::move(out);
     return true;
@@ -204,8 +213,12 @@ struct FieldTraits<std::vector<T>> {
     return s + "]";
   }
   static void copy(std::vector<T>& d, const std::vector<T>& s, const CopyRemap& m) {
-    d.resize(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i) detail::copyValue(d[i], s[i], m);
+    if constexpr (std::is_same_v<T, bool>) {
+      d = s;
+    } else {
+      d.resize(s.size());
+      for (std::size_t i = 0; i < s.size(); ++i) detail::copyValue(d[i], s[i], m);
+    }
   }
 };
 

@@ -37,7 +37,9 @@ Graphics::Graphics(Engine& engine)
   engine.scenes().content().addSection("render", *section_);
 }
 
-Graphics::~Graphics() = default;
+Graphics::~Graphics() {
+  engine_.scenes().content().removeSection("render");
+}
 
 namespace {
 void remove(std::vector<ComponentId>& list, ComponentId id) {
