@@ -16,18 +16,16 @@ void Graphics::advanceTweens(float dt) {
 
 void Graphics::render() {
   // Enabled cameras on active objects, by depth; equal depths in the order they were enabled.
-  renderOrder_.clear();
   World& world = engine_.world();
-  for (ComponentId id : cameras_)
-    if (auto* c = static_cast<Camera*>(world.get(id))) renderOrder_.push_back(c);
+  renderOrder_ = cameras_;
+  auto depth = [&](ComponentId id) { return static_cast<Camera*>(world.get(id))->depth; };
   for (std::size_t i = 1; i < renderOrder_.size(); ++i)
-    for (std::size_t k = i; k > 0 && renderOrder_[k - 1]->depth > renderOrder_[k]->depth; --k)
+    for (std::size_t k = i; k > 0 && depth(renderOrder_[k - 1]) > depth(renderOrder_[k]); --k)
       std::swap(renderOrder_[k - 1], renderOrder_[k]);
-  for (std::size_t i = 0; i < renderOrder_.size(); ++i) {
-    // A hook may destroy a later camera at once.
-    Camera* c = renderOrder_[i];
-    if (world.get(c->id()) == c) renderCamera(*c, false);
-  }
+  // By id: a hook may destroy or switch off a later camera at once.
+  for (ComponentId id : renderOrder_)
+    if (auto* c = static_cast<Camera*>(world.get(id)); c && c->isActiveAndEnabled())
+      renderCamera(*c, false);
 }
 
 }  // namespace engine
