@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "game/color_words.h"
 #include "game/numbers.h"
 #include "game/session.h"
 #include "platform/core/value.h"

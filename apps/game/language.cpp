@@ -3,14 +3,16 @@
 
 namespace play {
 
-void addInputLanguage(Language& language);  // commands_input.cpp
-void addUiLanguage(Language& language);     // commands_ui.cpp
-void addAdsLanguage(Language& language);    // commands_ads.cpp
+void addInputLanguage(Language& language);   // commands_input.cpp
+void addUiLanguage(Language& language);      // commands_ui.cpp
+void addAdsLanguage(Language& language);     // commands_ads.cpp
+void addRenderLanguage(Language& language);  // commands_render.cpp
 
 void addGameLanguage(Language& language) {
   addInputLanguage(language);
   addUiLanguage(language);
   addAdsLanguage(language);
+  addRenderLanguage(language);
 }
 
 }  // namespace play

@@ -19,9 +19,12 @@ inline bool parseFloat(const std::string& s, double& out) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
-/// Splits a trailing "~TOL" off a condition's words; 1e-4 when there is none.
+/// The default tolerance of float comparisons.
+inline constexpr double kDefaultTolerance = 1e-4;
+
+/// Splits a trailing "~TOL" off a condition's words; the default when there is none.
 inline bool takeTolerance(std::vector<std::string>& words, double& tol, std::string& error) {
-  tol = 1e-4;
+  tol = kDefaultTolerance;
   if (!words.empty() && !words.back().empty() && words.back()[0] == '~') {
     if (!parseFloat(words.back().substr(1), tol) || tol < 0) {
       error = "bad tolerance " + words.back();

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "game/object_paths.h"
+
 namespace play {
 
 Session::Session(engine::Engine& engine, const Language& language, SessionOptions options)
@@ -47,7 +49,7 @@ bool Session::step() {
 }
 
 engine::GameObject* Session::object(const std::string& path) {
-  return engine_.world().findPath(path);
+  return findIndexedPath(engine_.world(), path);
 }
 
 engine::Component* Session::component(const std::string& path, const std::string& type,

@@ -78,6 +78,24 @@ TEST_F(AudioTest, OneShotsLoopsAndStopping) {
                                                             "play horn on /horn (paused)"}));
 }
 
+TEST_F(AudioTest, AGivenClipPlaysOnceOverTheCurrentOneWithoutCuttingIt) {
+  AudioSource& s = source("storm", "rain");
+  s.clipLength = 10;
+  s.play();
+  rig_.seconds(1);
+  s.playOneShot(AudioClip{"thunder2"});
+  s.playOneShot(AudioClip{"thunder1"}, 0.5f);
+  s.playOneShot(AudioClip{});
+  EXPECT_TRUE(s.isPlaying()) << "the rain goes on";
+  EXPECT_EQ(s.clip.name, "rain") << "the source keeps its own clip";
+  EXPECT_EQ(rig_.events("sound"),
+            (std::vector<std::string>{"play rain on /storm", "one shot thunder2 on /storm",
+                                      "one shot at 0.5 x volume thunder1 on /storm"}));
+  s.setEnabled(false);
+  s.playOneShot(AudioClip{"thunder3"});
+  EXPECT_EQ(rig_.events("sound").size(), 3u) << "a disabled source plays nothing";
+}
+
 TEST_F(AudioTest, PlayOnAwakePlaysOnceWhenFirstEnabled) {
   GameObject& o = rig_.create("music");
   o.setActive(false);

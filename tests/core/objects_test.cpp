@@ -13,14 +13,7 @@ using engine::GameObject;
 using engine::ObjectRef;
 using engine::Ref;
 
-class Objects : public ::testing::Test {
- protected:
-  GameObject& make(const std::string& name, GameObject* parent = nullptr) {
-    return e_.world().createObject(name, parent);
-  }
-  testcommon::TestEngine rig_{probeSetup()};
-  Engine& e_ = rig_.engine();
-};
+using Objects = ProbeWorld;
 
 TEST_F(Objects, FindSeesOnlyActiveObjectsInSceneOrder) {
   GameObject& first = make("x");

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/packages/ads/ads.h"
+#include "toys/render_toys.h"
 #include "toys/ui_toys.h"
 
 namespace toys {
@@ -138,6 +139,7 @@ void registerToys(engine::TypeRegistry& types) {
   types.add<Ticker>();
   types.add<Switchboard>();
   registerUiToys(types);
+  registerRenderToys(types);
   types.add<AdWatcher>();
 }
 

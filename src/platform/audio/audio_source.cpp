@@ -8,10 +8,10 @@
 
 namespace engine {
 
-void AudioSource::record(const char* what) const {
+void AudioSource::record(const char* what, const AudioClip& played) const {
   Engine& e = Engine::current();
   const bool paused = audio().paused();
-  std::string text = fmt::format("{} {} on {}", what, clip.name, gameObject().path());
+  std::string text = fmt::format("{} {} on {}", what, played.name, gameObject().path());
   if (pitch != 1) text += fmt::format(" pitch {:g}", pitch);
   if (paused) text += " (paused)";
   e.timeline().record("sound", std::move(text));
@@ -21,12 +21,19 @@ void AudioSource::play() {
   if (!clip || !isActiveAndEnabled()) return;
   playing_ = true;
   startedAt_ = audio().clock();
-  record("play");
+  record("play", clip);
 }
 
 void AudioSource::playOneShot() {
-  if (!clip || !isActiveAndEnabled()) return;
-  record("one shot");
+  playOneShot(clip);
+}
+
+void AudioSource::playOneShot(const AudioClip& other, float volumeScale) {
+  if (!other || !isActiveAndEnabled()) return;
+  if (volumeScale != 1)
+    record(fmt::format("one shot at {:g} x volume", volumeScale).c_str(), other);
+  else
+    record("one shot", other);
 }
 
 void AudioSource::stop() {

@@ -26,6 +26,9 @@ class AudioSource : public Component {
   void play();
   /// Plays the clip once over whatever plays, without changing what `isPlaying` reports.
   void playOneShot();
+  /// Plays `other` once over whatever plays; the source's own clip and what plays stay as they
+  /// are. `volumeScale` scales the source's volume for this sound.
+  void playOneShot(const AudioClip& other, float volumeScale = 1);
   /// Stops the clip.
   void stop();
   /// True from `play` until the clip has run out (audio time stands still while paused).
@@ -36,7 +39,7 @@ class AudioSource : public Component {
   static void describe(TypeBuilder<AudioSource>& t);
 
  private:
-  void record(const char* what) const;
+  void record(const char* what, const AudioClip& played) const;
   EnabledField enabledField_{*this};
   bool playing_ = false;
   bool awoken_ = false;

@@ -6,9 +6,12 @@
 
 namespace engine {
 
-bool FieldTraits<Color>::fromJson(Color& v, const nlohmann::json& j, RefResolver&, std::string& e) {
-  if (!j.is_array() || (j.size() != 3 && j.size() != 4)) {
-    e = "expected a colour [r, g, b, a], got " + detail::jsonTypeName(j);
+bool readColor(const nlohmann::json& j, Color& v, std::string& e) {
+  // Alpha is always written: a colour of three numbers is more often a slip than opaque on purpose.
+  if (!j.is_array() || j.size() != 4) {
+    e = j.is_array()
+            ? fmt::format("expected a colour of four numbers [r, g, b, a], got {}", j.size())
+            : "expected a colour [r, g, b, a], got " + detail::jsonTypeName(j);
     return false;
   }
   Color c(0, 0, 0, 1);

@@ -95,6 +95,9 @@ class Component {
   virtual void onPointerPress() {}
   /// After a camera on this object has rendered.
   virtual void onPostRender() {}
+  /// A live copy has taken the original's field values and has not woken yet: copy the state
+  /// that fields do not hold (a renderer's own material copies, say).
+  virtual void onCopied(const Component& /*original*/) {}
 
  private:
   friend class World;
@@ -109,6 +112,8 @@ class Component {
   std::uint32_t phases_ = 0;
   std::uint32_t phaseIndex_[kPhaseCount] = {};  // place in each phase list it is in
   std::uint64_t createdFrame_ = 0;
+  std::uint64_t order_ = 0;      // creation sequence: "first" for finds by type
+  std::uint32_t typeIndex_ = 0;  // place in the world's list of its type
   std::uint32_t routineCount_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/def_resolver.h"
+#include "platform/core/scene_section.h"
 #include "platform/core/type_info.h"
 
 namespace engine {
@@ -92,6 +93,11 @@ std::unique_ptr<ContentDef> ContentStore::parseFile(const std::string& file,
       return nullptr;
     }
     for (const auto& o : j["objects"]) parseObject(*def, o, -1, -1, file, errors);
+    for (const auto& [key, section] : sections_) {
+      if (!j.contains(key)) continue;
+      section->check(j[key], file, errors);
+      def->sections[key] = j[key];
+    }
   }
   if (errors.size() == before) validate(*def, errors);
   if (errors.size() != before) return nullptr;
@@ -228,7 +234,8 @@ void ContentStore::validate(ContentDef& def, std::vector<LoadError>& errors) {
       for (const FieldInfo* f : c.type->allFields()) {
         if (!f->required) continue;
         const auto it = c.fields.find(f->name);
-        if (it == c.fields.end() || it->is_null() || (it->is_string() && it->get_ref<const std::string&>().empty()))
+        if (it == c.fields.end() || it->is_null() ||
+            (it->is_string() && it->get_ref<const std::string&>().empty()))
           errors.push_back({n.file, path, c.typeName + "." + f->name, "required, but not set"});
       }
       auto scratch = c.type->create();
@@ -249,6 +256,10 @@ void ContentStore::validate(ContentDef& def, std::vector<LoadError>& errors) {
       }
     }
   }
+}
+
+void ContentStore::addSection(std::string key, SceneSection& section) {
+  sections_[std::move(key)] = &section;
 }
 
 bool ContentStore::hasAsset(std::string_view kind, std::string_view name) {

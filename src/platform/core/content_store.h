@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class SceneSection;
+
 class ContentStore {
  public:
   ContentStore(TypeRegistry& types, std::string contentDir);
@@ -24,6 +26,12 @@ class ContentStore {
                                             std::vector<LoadError>& errors);
   /// The content folder.
   const std::string& dir() const { return dir_; }
+  /// Lets scene files carry the top-level key `key`, checked and applied by `section`.
+  void addSection(std::string key, SceneSection& section);
+  /// Forgets the owner of a scene-level key (its owner is going away).
+  void removeSection(const std::string& key) { sections_.erase(key); }
+  /// The scene-level keys with their owners, by key.
+  const std::map<std::string, SceneSection*>& sections() const { return sections_; }
   /// Whether an asset of a kind exists ("sprites/NAME", "clips/NAME", ...); assets are named in
   /// content/assets.json or are any name when that file is absent.
   [[nodiscard]] bool hasAsset(std::string_view kind, std::string_view name);
@@ -43,6 +51,7 @@ class ContentStore {
   bool assetsLoaded_ = false;
   std::set<std::string, std::less<>> assets_;
   bool assetsListed_ = false;
+  std::map<std::string, SceneSection*> sections_;
 };
 
 }  // namespace engine

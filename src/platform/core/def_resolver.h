@@ -31,6 +31,7 @@ class DefResolver : public RefResolver {
   bool hasComponent(std::string_view path, const TypeInfo& type) override;
   bool templateRef(std::string_view name, std::string& err) override;
   bool asset(std::string_view kind, std::string_view name, std::string& err) override;
+  bool building() const override { return built_ != nullptr; }
 
  private:
   /// Node for a path; -2 when the path leaves this tree (a template's scene reference).

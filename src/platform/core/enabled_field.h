@@ -40,6 +40,7 @@ struct FieldTraits<EnabledField> {
   }
   static Value toValue(const EnabledField& v) { return v.get(); }
   static std::string toText(const EnabledField& v) { return v.get() ? "true" : "false"; }
+  static void copy(EnabledField& d, const EnabledField& s, const CopyRemap&) { d.set(s.get()); }
 };
 
 }  // namespace engine

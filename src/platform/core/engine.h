@@ -123,6 +123,20 @@ T& GameObject::addComponent() {
   return static_cast<T&>(world_->addComponent(*this, std::make_unique<T>(), type));
 }
 
+/// The class-wide fields of a component class, for registered class-wide fields.
+template <class S>
+S& classFieldsOf() {
+  return Engine::current().classFields<S>();
+}
+
+/// First component of type T (or derived) on an active object of the scene, or null.
+template <class T>
+T* findObjectOfType() {
+  Engine& e = Engine::current();
+  const TypeInfo* type = e.types().find<T>();
+  return type ? static_cast<T*>(e.world().findObjectOfType(*type)) : nullptr;
+}
+
 /// Writes a line to the debug log.
 inline void debugLog(std::string text) {
   Engine::current().log().info(std::move(text));

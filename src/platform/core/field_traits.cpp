@@ -31,6 +31,21 @@ std::string jsonTypeName(const nlohmann::json& j) {
   return "an object";
 }
 
+bool readFloats(const nlohmann::json& j, float* out, int n, std::string& e) {
+  if (!j.is_array() || j.size() != static_cast<std::size_t>(n)) {
+    e = fmt::format("expected a list of {} numbers", n);
+    return false;
+  }
+  for (int i = 0; i < n; ++i) {
+    if (!j[i].is_number() || !std::isfinite(j[i].get<double>())) {
+      e = fmt::format("expected a list of {} finite numbers", n);
+      return false;
+    }
+  }
+  for (int i = 0; i < n; ++i) out[i] = j[i].get<float>();
+  return true;
+}
+
 }  // namespace detail
 
 using detail::jsonTypeName;
@@ -91,18 +106,8 @@ bool FieldTraits<std::string>::fromJson(std::string& v, const nlohmann::json& j,
 namespace {
 template <int N, class V>
 bool readVector(V& v, const nlohmann::json& j, std::string& e) {
-  if (!j.is_array() || j.size() != N) {
-    e = fmt::format("expected a list of {} numbers", N);
-    return false;
-  }
   V out;
-  for (int i = 0; i < N; ++i) {
-    if (!j[i].is_number() || !std::isfinite(j[i].get<double>())) {
-      e = fmt::format("expected a list of {} finite numbers", N);
-      return false;
-    }
-    out[i] = j[i].get<float>();
-  }
+  if (!detail::readFloats(j, &out[0], N, e)) return false;
   v = out;
   return true;
 }

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/binding.h"
+#include "platform/core/copy_remap.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/core/ref_resolver.h"
@@ -16,7 +17,8 @@
 
 namespace engine {
 
-/// Specialise for each field type: name, fromJson, fromText, toValue, toText.
+/// Specialise for each field type: name, fromJson, toValue, toText, and `copy` where a plain
+/// assignment is wrong (references that follow an object copy, proxies).
 template <class T>
 struct FieldTraits;
 
@@ -24,6 +26,41 @@ namespace detail {
 /// Parses script text as JSON where it looks like a literal, else as a bare string.
 nlohmann::json textToJson(std::string_view text);
 std::string jsonTypeName(const nlohmann::json& j);
+/// Reads a list of exactly `n` finite numbers into `out`.
+bool readFloats(const nlohmann::json& j, float* out, int n, std::string& e);
+
+template <class T>
+concept HasCopy = requires(T& d, const T& s, const CopyRemap& m) {
+  FieldTraits<T>::copy(d, s, m);
+};
+
+/// Copies one field value: the type's own copy where it has one, else assignment.
+template <class T>
+void copyValue(T& dst, const T& src, const CopyRemap& remap) {
+  if constexpr (HasCopy<T>)
+    FieldTraits<T>::copy(dst, src, remap);
+  else
+    dst = src;
+}
+
+template <class T>
+struct ListTraits {
+  static std::size_t size(const void*) { return 0; }
+  static void* element(void*, std::size_t) { return nullptr; }
+  static const FieldCodec* codec() { return nullptr; }
+};
+template <>
+struct ListTraits<std::vector<bool>> {  // packed bits: no element has an address
+  static std::size_t size(const void*) { return 0; }
+  static void* element(void*, std::size_t) { return nullptr; }
+  static const FieldCodec* codec() { return nullptr; }
+};
+template <class T>
+struct ListTraits<std::vector<T>> {
+  static std::size_t size(const void* f) { return static_cast<const std::vector<T>*>(f)->size(); }
+  static void* element(void* f, std::size_t i) { return &(*static_cast<std::vector<T>*>(f))[i]; }
+  static const FieldCodec* codec() { return &codecFor<T>(); }
+};
 }  // namespace detail
 
 template <class T>
@@ -38,6 +75,12 @@ const FieldCodec& codecFor() {
       },
       [](const void* f) { return FieldTraits<T>::toValue(*static_cast<const T*>(f)); },
       [](const void* f) { return FieldTraits<T>::toText(*static_cast<const T*>(f)); },
+      [](void* d, const void* s, const CopyRemap& m) {
+        detail::copyValue(*static_cast<T*>(d), *static_cast<const T*>(s), m);
+      },
+      &detail::ListTraits<T>::size,
+      &detail::ListTraits<T>::element,
+      detail::ListTraits<T>::codec(),
   };
   return codec;
 }
@@ -96,6 +139,9 @@ struct FieldTraits<ObjectRef> {
   static bool fromJson(ObjectRef& v, const nlohmann::json& j, RefResolver& r, std::string& e);
   static Value toValue(const ObjectRef& v);
   static std::string toText(const ObjectRef& v);
+  static void copy(ObjectRef& d, const ObjectRef& s, const CopyRemap& m) {
+    d = ObjectRef(m.object(s.id()));
+  }
 };
 
 template <>
@@ -112,6 +158,10 @@ struct FieldTraits<MethodBinding> {
   static bool fromJson(MethodBinding& v, const nlohmann::json& j, RefResolver& r, std::string& e);
   static Value toValue(const MethodBinding&) { return {}; }
   static std::string toText(const MethodBinding& v);
+  static void copy(MethodBinding& d, const MethodBinding& s, const CopyRemap& m) {
+    d = s;
+    d.target = ObjectRef(m.object(s.target.id()));
+  }
 };
 
 /// Reads and checks the "target", "component" and "method" of a scene binding.
@@ -130,6 +180,9 @@ struct FieldTraits<Ref<T>> {
     return v ? Value{componentRefText(v.id())} : Value{std::string("null")};
   }
   static std::string toText(const Ref<T>& v) { return componentRefText(v.id()); }
+  static void copy(Ref<T>& d, const Ref<T>& s, const CopyRemap& m) {
+    d = Ref<T>(m.component(s.id()));
+  }
 };
 
 template <class T>
@@ -142,10 +195,13 @@ struct FieldTraits<std::vector<T>> {
     }
     std::vector<T> out(j.size());
     for (std::size_t i = 0; i < j.size(); ++i) {
-      if (!FieldTraits<T>::fromJson(out[i], j[i], r, e)) {
+      // Through a local: a list of bools has no element to bind to.
+      T item = out[i];
+      if (!FieldTraits<T>::fromJson(item, j[i], r, e)) {
         e = "[" + std::to_string(i) + "]: " + e;
         return false;
       }
+      out[i] = std::move(item);
     }
     v = std::move(out);
     return true;
@@ -155,6 +211,14 @@ struct FieldTraits<std::vector<T>> {
     std::string s = "[";
     for (std::size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + FieldTraits<T>::toText(v[i]);
     return s + "]";
+  }
+  static void copy(std::vector<T>& d, const std::vector<T>& s, const CopyRemap& m) {
+    if constexpr (std::is_same_v<T, bool>) {
+      d = s;
+    } else {
+      d.resize(s.size());
+      for (std::size_t i = 0; i < s.size(); ++i) detail::copyValue(d[i], s[i], m);
+    }
   }
 };
 

@@ -26,3 +26,10 @@ struct std::hash<engine::ObjectId> {
     return (std::size_t(id.generation) << 32) ^ id.index;
   }
 };
+
+template <>
+struct std::hash<engine::ComponentId> {
+  std::size_t operator()(engine::ComponentId id) const noexcept {
+    return (std::size_t(id.generation) << 32) ^ id.index;
+  }
+};

@@ -67,6 +67,23 @@ Quat lookRotation(const Vec3& forward, const Vec3& up) {
   return glm::normalize(glm::quat_cast(m));
 }
 
+Quat fromToRotation(const Vec3& from, const Vec3& to) {
+  const float lf = glm::length(from);
+  const float lt = glm::length(to);
+  if (!(lf > 1e-9f) || !(lt > 1e-9f)) return Quat(1, 0, 0, 0);
+  const Vec3 a = from / lf;
+  const Vec3 b = to / lt;
+  const float d = glm::dot(a, b);
+  if (d < -1 + 1e-6f) {
+    // Opposite: any axis at right angles will do; take the one nearest world X or Z.
+    Vec3 axis = glm::cross(std::fabs(a.x) < 0.9f ? Vec3(1, 0, 0) : Vec3(0, 0, 1), a);
+    return glm::angleAxis(3.14159265358979f, glm::normalize(axis));
+  }
+  // Half-way quaternion: (1 + d, a x b) normalised is the rotation by the angle between them.
+  const Vec3 c = glm::cross(a, b);
+  return glm::normalize(Quat(1 + d, c.x, c.y, c.z));
+}
+
 Quat slerpClamped(const Quat& a, const Quat& b, float t) {
   return glm::normalize(glm::slerp(a, b, std::clamp(t, 0.0f, 1.0f)));
 }

@@ -20,6 +20,10 @@ Vec3 eulerFromQuat(const Quat& q);
 /// Rotation turning +Z to `forward` with +Y as near `up` as possible; identity for a zero forward.
 Quat lookRotation(const Vec3& forward, const Vec3& up = Vec3(0, 1, 0));
 
+/// The shortest rotation turning direction `from` onto direction `to`; half a turn about an axis
+/// at right angles when they are opposite; identity when either is zero.
+Quat fromToRotation(const Vec3& from, const Vec3& to);
+
 /// Spherical interpolation with t clamped to [0, 1].
 Quat slerpClamped(const Quat& a, const Quat& b, float t);
 

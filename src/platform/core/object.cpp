@@ -9,16 +9,16 @@ GameObject::GameObject(World& world, ObjectId id, std::string name)
 
 void GameObject::setName(std::string name) {
   if (name == name_) return;
-  world_->indexRemove(world_->byName_, name_, this);
+  if (!hidden_) world_->indexRemove(world_->byName_, name_, this);
   name_ = std::move(name);
-  world_->indexAdd(world_->byName_, name_, this);
+  if (!hidden_) world_->indexAdd(world_->byName_, name_, this);
 }
 
 void GameObject::setTag(std::string tag) {
   if (tag == tag_) return;
-  world_->indexRemove(world_->byTag_, tag_, this);
+  if (!hidden_) world_->indexRemove(world_->byTag_, tag_, this);
   tag_ = std::move(tag);
-  world_->indexAdd(world_->byTag_, tag_, this);
+  if (!hidden_) world_->indexAdd(world_->byTag_, tag_, this);
 }
 
 void GameObject::setActive(bool active) {

@@ -85,6 +85,8 @@ class GameObject {
   bool keptAcrossLoads() const { return kept_; }
   /// True once destruction has been requested.
   bool destroyQueued() const { return destroyQueued_; }
+  /// True for a helper object made by code that scene paths, finds and root lists do not show.
+  bool hidden() const { return hidden_; }
 
  private:
   friend class World;
@@ -98,6 +100,7 @@ class GameObject {
   bool activeInHierarchy_ = true;
   bool kept_ = false;
   bool destroyQueued_ = false;
+  bool hidden_ = false;
   bool loading_ = false;     // built by the loader, not yet woken
   std::uint64_t order_ = 0;  // creation sequence: scene order for lookups
   Transform transform_;

@@ -34,6 +34,9 @@ class RefResolver {
   virtual bool templateRef(std::string_view name, std::string& err) = 0;
   /// A content asset (sprite, clip, ...) of a kind by name.
   virtual bool asset(std::string_view kind, std::string_view name, std::string& err) = 0;
+  /// False while a scene is only being checked: values are read into scratch components, so
+  /// nothing that outlives them (an asset defined inline, say) may be made.
+  virtual bool building() const { return true; }
 };
 
 }  // namespace engine

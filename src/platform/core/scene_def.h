@@ -1,6 +1,7 @@
 #pragma once
 // Parsed scene and template files: a flat tree of object definitions, checked before use.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,8 @@ struct ContentDef {
   std::vector<ObjectDef> nodes;
   std::vector<int> roots;
   bool isTemplate = false;
+  /// Values of the scene-level keys that engine areas own, by key.
+  std::map<std::string, nlohmann::json> sections;
 
   /// Path of a node from its root, "/A/B".
   std::string pathOf(int node) const;

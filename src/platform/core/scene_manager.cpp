@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/scene_builder.h"
+#include "platform/core/scene_section.h"
 
 namespace engine {
 
@@ -74,6 +75,10 @@ bool SceneManager::loadNow(const std::string& name, int buildIndex,
   currentIndex_ = buildIndex;
   ++loads_;
   engine_.timeline().record("scene", describe({name, buildIndex}));
+  for (const auto& [key, section] : content_.sections()) {
+    auto it = def->sections.find(key);
+    section->apply(it == def->sections.end() ? nullptr : &it->second);
+  }
   buildContent(engine_, *def, nullptr, &content_);
   return true;
 }

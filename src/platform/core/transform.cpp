@@ -173,7 +173,7 @@ GameObject* Transform::find(std::string_view path) const {
     found = nullptr;
     for (ObjectId id : at->children_) {
       GameObject* c = owner_->world().get(id);
-      if (c && c->name() == seg) {
+      if (c && !c->hidden() && c->name() == seg) {
         found = c;
         break;
       }

@@ -19,6 +19,13 @@ const FieldInfo* TypeInfo::field(std::string_view n) const {
   return nullptr;
 }
 
+const ClassFieldInfo* TypeInfo::classField(std::string_view n) const {
+  for (const TypeInfo* t = this; t; t = t->base_)
+    for (const ClassFieldInfo& f : t->classFields_)
+      if (f.name == n) return &f;
+  return nullptr;
+}
+
 const MethodInfo* TypeInfo::method(std::string_view n) const {
   for (const TypeInfo* t = this; t; t = t->base_)
     for (const MethodInfo& m : t->methods_)

@@ -20,6 +20,7 @@
 namespace engine {
 
 class Routine;
+class CopyRemap;
 
 /// Operations on one C++ field type, shared by every field of that type.
 struct FieldCodec {
@@ -32,6 +33,14 @@ struct FieldCodec {
   Value (*toValue)(const void* field);
   /// Text for `print`.
   std::string (*toText)(const void* field);
+  /// Copies a value into another field of this type; references follow `remap` (object copies).
+  void (*copy)(void* dst, const void* src, const CopyRemap& remap);
+  /// Number of elements of a list; 0 for a field that is not a list.
+  std::size_t (*size)(const void* field);
+  /// Address of element `i` of a list (i < size); null for a field that is not a list.
+  void* (*element)(void* field, std::size_t i);
+  /// Codec of a list's elements; null for a field that is not a list.
+  const FieldCodec* elementCodec = nullptr;
 };
 
 struct FieldInfo {
@@ -41,6 +50,17 @@ struct FieldInfo {
   bool sceneSettable = true;  // false: state visible to scripts but not set by scenes
   bool required = false;      // a scene must give it a value (a mandatory link)
 };
+
+/// A class-wide field: one value for the whole process, shared by every instance of the class.
+struct ClassFieldInfo {
+  std::string name;
+  const FieldCodec* codec = nullptr;
+  std::function<void*()> address;
+};
+
+/// The class-wide fields of a component class (defined in engine.h).
+template <class S>
+S& classFieldsOf();
 
 enum class MethodKind { NoArg, IntArg, FloatArg, StringArg, TimedStep };
 
@@ -87,6 +107,10 @@ class TypeInfo {
   const std::vector<FieldInfo>& fields() const { return fields_; }
   /// Every field including those of base types, base first.
   [[nodiscard]] std::vector<const FieldInfo*> allFields() const;
+  /// Class-wide field by name, searching base types too; null when absent.
+  [[nodiscard]] const ClassFieldInfo* classField(std::string_view name) const;
+  /// This type's own class-wide fields in registration order.
+  const std::vector<ClassFieldInfo>& classFields() const { return classFields_; }
   /// Creates a component with its constructor defaults.
   [[nodiscard]] std::unique_ptr<Component> create() const { return factory_(); }
   /// Callback phases the C++ class overrides.
@@ -105,6 +129,7 @@ class TypeInfo {
   std::string name_;
   const TypeInfo* base_ = nullptr;
   std::vector<FieldInfo> fields_;
+  std::vector<ClassFieldInfo> classFields_;
   std::vector<MethodInfo> methods_;
   std::function<std::unique_ptr<Component>()> factory_;
   std::uint32_t phases_ = 0;
@@ -182,6 +207,17 @@ class TypeBuilder {
     }
     m.member = fn;
     info_.methods_.push_back(std::move(m));
+    return *this;
+  }
+  /// A class-wide field, member of the class's shared record S (Engine::classFields<S>()),
+  /// that scripts may read and set; scenes never store it.
+  template <class S, class F>
+  TypeBuilder& classField(std::string n, F S::*member) {
+    ClassFieldInfo f;
+    f.name = std::move(n);
+    f.codec = &codecFor<F>();
+    f.address = [member]() -> void* { return &(classFieldsOf<S>().*member); };
+    info_.classFields_.push_back(std::move(f));
     return *this;
   }
   /// Marks the field registered last as one every scene must set (a mandatory link).

@@ -22,7 +22,14 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
   return obj;
 }
 
-GameObject& World::createLoading(std::string name, GameObject* parent, bool activeSelf) {
+GameObject& World::createHidden(std::string name) {
+  GameObject& obj = createLoading(std::move(name), nullptr, true, true);
+  obj.loading_ = false;
+  return obj;
+}
+
+GameObject& World::createLoading(std::string name, GameObject* parent, bool activeSelf,
+                                 bool hidden) {
   std::uint32_t index;
   if (!freeObjects_.empty()) {
     index = freeObjects_.back();
@@ -40,11 +47,14 @@ GameObject& World::createLoading(std::string name, GameObject* parent, bool acti
   obj.order_ = nextOrder_++;
   obj.loading_ = true;
   obj.activeSelf_ = activeSelf;
+  obj.hidden_ = hidden;
   ++liveObjects_;
   attach(obj, parent);
   obj.activeInHierarchy_ = activeSelf && (!parent || parent->activeInHierarchy_);
-  indexAdd(byName_, obj.name_, &obj);
-  indexAdd(byTag_, obj.tag_, &obj);
+  if (!hidden) {
+    indexAdd(byName_, obj.name_, &obj);
+    indexAdd(byTag_, obj.tag_, &obj);
+  }
   return obj;
 }
 
@@ -84,6 +94,10 @@ Component& World::addComponent(GameObject& obj, std::unique_ptr<Component> c,
   comp.id_.generation = slot.generation;
   comp.phases_ = type.phases();
   comp.createdFrame_ = engine_.time().frameCount();
+  comp.order_ = nextOrder_++;
+  TypeList& sameType = byType_[&type];
+  comp.typeIndex_ = static_cast<std::uint32_t>(sameType.items.size());
+  sameType.items.push_back(&comp);
   for (int p = 0; p < kPhaseCount; ++p) {
     if (!(comp.phases_ & (1u << p))) continue;
     comp.phaseIndex_[p] = static_cast<std::uint32_t>(phaseLists_[p].items.size());
@@ -195,6 +209,7 @@ void World::releaseObject(GameObject& obj) {
   }
   for (Component* c : obj.components_) {
     unlist(*c);
+    unindexType(*c);
     ComponentSlot& slot = components_[c->id_.index];
     if (++slot.generation == 0) slot.generation = 1;
     freeComponents_.push_back(c->id_.index);
@@ -203,8 +218,10 @@ void World::releaseObject(GameObject& obj) {
   obj.components_.clear();
   obj.contactCallbacks_ = 0;
   ++componentChanges_;
-  indexRemove(byName_, obj.name_, &obj);
-  indexRemove(byTag_, obj.tag_, &obj);
+  if (!obj.hidden_) {
+    indexRemove(byName_, obj.name_, &obj);
+    indexRemove(byTag_, obj.tag_, &obj);
+  }
   detach(obj);
   ObjectSlot& slot = objects_[obj.id_.index];
   if (++slot.generation == 0) slot.generation = 1;
@@ -238,6 +255,7 @@ void World::flushDestroys(double gameTime) {
     for (const Component* left : obj.components_)
       obj.contactCallbacks_ |= left->type().contactCallbacks();
     unlist(*c);
+    unindexType(*c);
     ComponentSlot& slot = components_[c->id_.index];
     if (++slot.generation == 0) slot.generation = 1;
     freeComponents_.push_back(c->id_.index);
@@ -264,6 +282,35 @@ void World::unlist(Component& c) {
     phaseLists_[p].items[c.phaseIndex_[p]] = nullptr;
     ++phaseLists_[p].holes;
   }
+}
+
+void World::unindexType(Component& c) {
+  auto found = byType_.find(c.type_);
+  if (found == byType_.end()) return;
+  TypeList& list = found->second;
+  list.items[c.typeIndex_] = nullptr;
+  // Holes, closed up once they are half the list: a scene's destroy stays linear.
+  if (++list.holes * 2 <= list.items.size()) return;
+  std::erase(list.items, nullptr);
+  for (std::size_t i = 0; i < list.items.size(); ++i)
+    list.items[i]->typeIndex_ = static_cast<std::uint32_t>(i);
+  list.holes = 0;
+}
+
+Component* World::findObjectOfType(const TypeInfo& type) const {
+  Component* best = nullptr;
+  for (const auto& [t, list] : byType_) {
+    if (!t->isA(type)) continue;
+    for (Component* c : list.items) {
+      if (!c) continue;
+      if (best && c->order_ > best->order_) break;
+      if (c->owner_->activeInHierarchy_ && !c->owner_->hidden_) {
+        best = c;
+        break;
+      }
+    }
+  }
+  return best;
 }
 
 void World::clearScene() {
@@ -379,7 +426,7 @@ GameObject* World::findPath(std::string_view path) const {
   const std::string_view first = path.substr(0, slash);
   for (ObjectId id : rootIds_) {
     GameObject* o = get(id);
-    if (o && o->name_ == first) {
+    if (o && !o->hidden_ && o->name_ == first) {
       if (slash == std::string_view::npos) return o;
       return o->transform_.find(path.substr(slash + 1));
     }
@@ -390,7 +437,7 @@ GameObject* World::findPath(std::string_view path) const {
 std::vector<GameObject*> World::roots() const {
   std::vector<GameObject*> out;
   for (ObjectId id : rootIds_)
-    if (GameObject* o = get(id)) out.push_back(o);
+    if (GameObject* o = get(id); o && !o->hidden_) out.push_back(o);
   return out;
 }
 

@@ -26,7 +26,12 @@ class World {
   /// Creates an active object (under `parent` when given); components added to it wake at once.
   GameObject& createObject(std::string name, GameObject* parent = nullptr);
   /// Creates an object for the loader: its components wake when `wake` is called on its root.
-  GameObject& createLoading(std::string name, GameObject* parent, bool activeSelf);
+  GameObject& createLoading(std::string name, GameObject* parent, bool activeSelf,
+                            bool hidden = false);
+  /// Creates an active root object that scene paths, finds and root lists do not show (a helper
+  /// made by code, such as a camera rendering for one component); it goes with the scene unless
+  /// kept across loads.
+  GameObject& createHidden(std::string name);
   /// The object with this id, or null when destroyed.
   [[nodiscard]] GameObject* get(ObjectId id) const {
     if (id.index >= objects_.size()) return nullptr;
@@ -58,8 +63,10 @@ class World {
   [[nodiscard]] std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
   /// Object by path from the scene root ("/Canvas/HUD/pausebtn"); finds inactive ones too.
   [[nodiscard]] GameObject* findPath(std::string_view path) const;
-  /// Root objects in scene order.
+  /// Root objects in scene order (hidden ones left out).
   [[nodiscard]] std::vector<GameObject*> roots() const;
+  /// First component of `type` (or derived) on an active, shown object, in creation order.
+  [[nodiscard]] Component* findObjectOfType(const TypeInfo& type) const;
   /// Number of live objects.
   [[nodiscard]] std::size_t objectCount() const { return liveObjects_; }
   /// Bumped whenever a component is added to or removed from any object.
@@ -131,6 +138,7 @@ class World {
   };
   PhaseList phaseLists_[kPhaseCount];
   void unlist(Component& c);
+  void unindexType(Component& c);
   template <class Call>
   void runList(PhaseList& list, Call call);
   std::vector<ComponentId> pendingStart_;
@@ -138,6 +146,12 @@ class World {
   std::vector<ObjectId> rootIds_;
   Index byName_;
   Index byTag_;
+  // Components by exact registered type, in creation order; null where destroyed.
+  struct TypeList {
+    std::vector<Component*> items;
+    std::size_t holes = 0;
+  };
+  std::unordered_map<const TypeInfo*, TypeList> byType_;
   std::vector<ObjectId> destroyQueue_;
   std::vector<ComponentId> componentDestroyQueue_;
   struct TimedDestroy {

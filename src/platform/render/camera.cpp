@@ -1,12 +1,50 @@
 #include "platform/render/camera.h"
 
+#include "platform/render/asset_fields.h"
+#include "platform/render/graphics.h"
+#include "platform/render/render_texture.h"
+
 namespace engine {
+
+void Camera::render() {
+  graphics().renderCamera(*this, true);
+}
+
+bool Camera::renderToCubemap(RenderTextureRef cube, int faceMask) {
+  RenderTexture* t = cube.get();
+  if (!t || !t->isCubemap()) {
+    Engine::current().log().error(describeSelf() + ": renderToCubemap needs a cube-map texture");
+    return false;
+  }
+  graphics().renderCubemap(*this, *t, faceMask);
+  return true;
+}
+
+Camera* Camera::main() {
+  return graphics().mainCamera();
+}
+
+void Camera::onEnable() {
+  graphics().enlist(*this);
+}
+
+void Camera::onDisable() {
+  graphics().delist(*this);
+}
 
 void Camera::describe(TypeBuilder<Camera>& t) {
   t.name("Camera")
       .field("enabled", &Camera::enabledField_)
       .field("depth", &Camera::depth)
-      .field("fieldOfView", &Camera::fieldOfView);
+      .field("fieldOfView", &Camera::fieldOfView)
+      .field("nearClipPlane", &Camera::nearClipPlane)
+      .field("farClipPlane", &Camera::farClipPlane)
+      .field("clearFlags", &Camera::clearFlags)
+      .field("backgroundColor", &Camera::backgroundColor)
+      .field("cullingMask", &Camera::cullingMask)
+      .field("targetTexture", &Camera::targetTexture)
+      .state("renders", &Camera::renders_)
+      .method("render", &Camera::render);
 }
 
 }  // namespace engine

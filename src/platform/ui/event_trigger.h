@@ -43,6 +43,12 @@ struct FieldTraits<EventTrigger::Entry> {
                        std::string& e);
   static Value toValue(const EventTrigger::Entry&) { return {}; }
   static std::string toText(const EventTrigger::Entry& v);
+  /// A copy keeps the scene's bindings (following the copy) but not handlers added by code.
+  static void copy(EventTrigger::Entry& d, const EventTrigger::Entry& s, const CopyRemap& m) {
+    d.eventID = s.eventID;
+    d.callbacks.clear();
+    FieldTraits<std::vector<MethodBinding>>::copy(d.bindings, s.bindings, m);
+  }
 };
 
 }  // namespace engine

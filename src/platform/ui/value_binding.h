@@ -25,6 +25,10 @@ struct FieldTraits<ValueBinding> {
   static bool fromJson(ValueBinding& v, const nlohmann::json& j, RefResolver& r, std::string& e);
   static Value toValue(const ValueBinding&) { return {}; }
   static std::string toText(const ValueBinding& v);
+  static void copy(ValueBinding& d, const ValueBinding& s, const CopyRemap& m) {
+    d = s;
+    d.target = ObjectRef(m.object(s.target.id()));
+  }
 };
 
 }  // namespace engine

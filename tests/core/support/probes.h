@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "common/test_engine.h"
 #include "platform/core/engine.h"
 #include "platform/core/field_traits.h"
@@ -90,5 +92,16 @@ testcommon::EngineSetup probeSetup(std::string content = {});
 
 /// A test-name-safe form of `text` (letters, digits and '_').
 std::string safeName(const std::string& text);
+
+/// An engine with the probes registered and an empty trace.
+class ProbeWorld : public ::testing::Test {
+ protected:
+  /// A new active object (under `parent` when given).
+  engine::GameObject& make(const std::string& name, engine::GameObject* parent = nullptr) {
+    return e_.world().createObject(name, parent);
+  }
+  testcommon::TestEngine rig_{probeSetup()};
+  engine::Engine& e_ = rig_.engine();
+};
 
 }  // namespace coretest

@@ -1,0 +1,119 @@
+// The render model's hot paths against plain code doing the same work, interleaved in one run:
+// a 512 x 512 texture rectangle read and written back against memcpy of the same bytes
+// (goal: ratio at most 1.5), and 65,536 vertices written back with new normals against a plain
+// loop over the same arrays (goal: ratio at most 2).
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/core/engine.h"
+#include "platform/render/mesh.h"
+#include "platform/render/texture.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using engine::Color32;
+using engine::Vec3;
+
+void report(benchmark::State& state, Clock::duration model, Clock::duration plain) {
+  const double n = static_cast<double>(state.iterations());
+  state.counters["model_us"] = std::chrono::duration<double, std::micro>(model).count() / n;
+  state.counters["plain_us"] = std::chrono::duration<double, std::micro>(plain).count() / n;
+  state.counters["ratio"] = static_cast<double>(model.count()) / plain.count();
+}
+
+void BM_TextureRectVsMemcpy(benchmark::State& state) {
+  constexpr int kSide = 512;
+  constexpr std::size_t kPixels = std::size_t{kSide} * kSide;
+  engine::Engine e;
+  // The rectangle sits inside a larger texture, so rows are not contiguous.
+  engine::Texture texture(1024, 1024, Color32{10, 20, 30, 255});
+  std::vector<Color32> buffer(kPixels);
+  std::vector<Color32> plainImage(kPixels, Color32{10, 20, 30, 255}), plainBuffer(kPixels);
+  const engine::RectInt rect{256, 256, kSide, kSide};
+
+  Clock::duration model{}, plain{};
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    texture.getPixels32(rect, buffer);
+    buffer[kPixels / 2].r ^= 1;
+    texture.setPixels32(rect, buffer);
+    benchmark::ClobberMemory();
+    const auto t1 = Clock::now();
+    std::memcpy(plainBuffer.data(), plainImage.data(), kPixels * sizeof(Color32));
+    plainBuffer[kPixels / 2].r ^= 1;
+    std::memcpy(plainImage.data(), plainBuffer.data(), kPixels * sizeof(Color32));
+    benchmark::ClobberMemory();
+    const auto t2 = Clock::now();
+    model += t1 - t0;
+    plain += t2 - t1;
+  }
+  report(state, model, plain);
+}
+BENCHMARK(BM_TextureRectVsMemcpy)->MinTime(1.0)->Unit(benchmark::kMicrosecond);
+
+// A 256 x 256 grid: 65,536 vertices, 130,050 triangles.
+struct Grid {
+  std::vector<Vec3> vertices;
+  std::vector<int> triangles;
+  Grid() {
+    constexpr int n = 256;
+    for (int z = 0; z < n; ++z)
+      for (int x = 0; x < n; ++x) vertices.emplace_back(x * 0.1f, 0, z * 0.1f);
+    for (int z = 0; z + 1 < n; ++z)
+      for (int x = 0; x + 1 < n; ++x) {
+        const int p0 = z * n + x, p1 = p0 + 1, p2 = p0 + n, p3 = p2 + 1;
+        triangles.insert(triangles.end(), {p0, p3, p1, p3, p0, p2});
+      }
+  }
+};
+
+void BM_MeshWriteBackVsPlainLoop(benchmark::State& state) {
+  engine::Engine e;
+  const Grid grid;
+  engine::Mesh mesh;
+  mesh.setVertices(grid.vertices);
+  mesh.setTriangles(grid.triangles);
+  std::vector<Vec3> vertices = grid.vertices;  // the pass's copy, changed each time
+  std::vector<Vec3> plainVertices(vertices.size()), plainNormals(vertices.size());
+
+  Clock::duration model{}, plain{};
+  float rise = 0;
+  for (auto _ : state) {
+    rise += 0.001f;
+    for (std::size_t i = 0; i < vertices.size(); i += 97) vertices[i].y = rise;
+    const auto t0 = Clock::now();
+    mesh.setVertices(vertices);
+    mesh.recalculateNormals();
+    benchmark::ClobberMemory();
+    const auto t1 = Clock::now();
+    std::copy(vertices.begin(), vertices.end(), plainVertices.begin());
+    std::fill(plainNormals.begin(), plainNormals.end(), Vec3(0));
+    const int* t = grid.triangles.data();
+    for (std::size_t k = 0; k < grid.triangles.size(); k += 3) {
+      const Vec3& a = plainVertices[t[k]];
+      const Vec3 face = glm::cross(plainVertices[t[k + 1]] - a, plainVertices[t[k + 2]] - a);
+      plainNormals[t[k]] += face;
+      plainNormals[t[k + 1]] += face;
+      plainNormals[t[k + 2]] += face;
+    }
+    for (Vec3& n : plainNormals) {
+      const float len2 = glm::dot(n, n);
+      if (len2 > 0) n *= 1.0f / std::sqrt(len2);
+    }
+    benchmark::ClobberMemory();
+    const auto t2 = Clock::now();
+    model += t1 - t0;
+    plain += t2 - t1;
+  }
+  benchmark::DoNotOptimize(plainNormals.data());
+  report(state, model, plain);
+}
+BENCHMARK(BM_MeshWriteBackVsPlainLoop)->MinTime(1.0)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include "platform/render/graphics.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "platform/core/scene_section.h"
+#include "platform/render/animation.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/particle_system.h"
+
+namespace engine {
+
+// The scene file's "render" key: settings, and the end of the replaced scene's inline assets.
+class Graphics::Section : public SceneSection {
+ public:
+  explicit Section(Graphics& g) : g_(g) {}
+  void check(const nlohmann::json& value, const std::string& file,
+             std::vector<LoadError>& errors) override {
+    RenderSettings::check(value, file, errors);
+  }
+  void apply(const nlohmann::json* value) override {
+    g_.assets_.dropSceneAssets(g_.engine_.scenes().loadCount());
+    g_.settings_.apply(value);
+  }
+
+ private:
+  Graphics& g_;
+};
+
+Graphics::Graphics(Engine& engine)
+    : engine_(engine),
+      assets_(engine),
+      backend_(makeClearOnlyBackend(engine.device())),
+      section_(std::make_unique<Section>(*this)) {
+  engine.scenes().content().addSection("render", *section_);
+}
+
+Graphics::~Graphics() {
+  engine_.scenes().content().removeSection("render");
+}
+
+namespace {
+void remove(std::vector<ComponentId>& list, ComponentId id) {
+  auto it = std::find(list.begin(), list.end(), id);
+  if (it != list.end()) list.erase(it);
+}
+}  // namespace
+
+void Graphics::enlist(Camera& c) {
+  cameras_.push_back(c.id());
+}
+void Graphics::delist(Camera& c) {
+  remove(cameras_, c.id());
+}
+void Graphics::enlist(Light& l) {
+  lights_.push_back(l.id());
+}
+void Graphics::delist(Light& l) {
+  remove(lights_, l.id());
+}
+void Graphics::enlist(ParticleSystem& p) {
+  particles_.push_back(p.id());
+}
+void Graphics::delist(ParticleSystem& p) {
+  remove(particles_, p.id());
+}
+void Graphics::enlist(Animation& a) {
+  animations_.push_back(a.id());
+}
+void Graphics::delist(Animation& a) {
+  remove(animations_, a.id());
+}
+
+template <class T>
+std::vector<T*> Graphics::live(const std::vector<ComponentId>& ids) const {
+  std::vector<T*> out;
+  for (ComponentId id : ids)
+    if (Component* c = engine_.world().get(id)) out.push_back(static_cast<T*>(c));
+  return out;
+}
+
+std::vector<Camera*> Graphics::cameras() const {
+  return live<Camera>(cameras_);
+}
+
+std::vector<Light*> Graphics::lights() const {
+  return live<Light>(lights_);
+}
+
+Camera* Graphics::mainCamera() const {
+  for (GameObject* o : engine_.world().findAllWithTag("MainCamera"))
+    if (Camera* c = o->getComponent<Camera>(); c && c->enabled()) return c;
+  return nullptr;
+}
+
+void Graphics::afterRender(Camera& camera) {
+  GameObject& obj = camera.gameObject();
+  engine_.world().dispatch(obj, [](Component& c) { c.onPostRender(); });
+}
+
+void Graphics::renderCamera(Camera& camera, bool onDemand) {
+  RenderTexture* target = camera.targetTexture.get();
+  RenderTexture* const outerTarget = target_;
+  const int outerFace = targetFace_;
+  target_ = target;
+  targetFace_ = -1;
+  backend_->draw(camera, target, -1);
+  if (target) target->markRendered(0);
+  camera.countRender();
+  if (onDemand) engine_.timeline().record("render", camera.gameObject().path());
+  // The target stays current for the hooks: they read back what the camera drew.
+  afterRender(camera);
+  target_ = outerTarget;
+  targetFace_ = outerFace;
+}
+
+void Graphics::renderCubemap(Camera& camera, RenderTexture& cube, int faceMask) {
+  RenderTexture* const outerTarget = target_;
+  const int outerFace = targetFace_;
+  target_ = &cube;
+  for (int face = 0; face < 6; ++face) {
+    if (!(faceMask & (1 << face))) continue;
+    targetFace_ = face;
+    backend_->draw(camera, &cube, face);
+    cube.markRendered(face);
+  }
+  camera.countRender();
+  engine_.timeline().record("render", fmt::format("{} into cube map faces {}",
+                                                  camera.gameObject().path(), faceMask & 63));
+  afterRender(camera);
+  target_ = outerTarget;
+  targetFace_ = outerFace;
+}
+
+bool Graphics::readPixels(const RectInt& source, Texture& dest, int dx, int dy) {
+  return backend_->readPixels(target_, targetFace_, source, dest, dx, dy);
+}
+
+Graphics& graphics() {
+  Engine& e = Engine::current();
+  if (Graphics* g = e.module<Graphics>()) return *g;
+  return e.addModule(std::make_unique<Graphics>(e));
+}
+
+}  // namespace engine
