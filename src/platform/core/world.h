@@ -124,8 +124,17 @@ class World {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
-  using Index =
-      std::unordered_map<std::string, std::vector<GameObject*>, TransparentHash, std::equal_to<>>;
+  // The objects of one name or tag in creation order. A removed entry is blanked and the list
+  // compacted once half of it is blank, so clearing a large scene is not quadratic.
+  struct IndexList {
+    struct Entry {
+      std::uint64_t order;
+      GameObject* object;  // null once removed
+    };
+    std::vector<Entry> entries;
+    std::size_t blanks = 0;
+  };
+  using Index = std::unordered_map<std::string, IndexList, TransparentHash, std::equal_to<>>;
 
   void indexAdd(Index& index, const std::string& key, GameObject* obj);
   void indexRemove(Index& index, const std::string& key, GameObject* obj);
