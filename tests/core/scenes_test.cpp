@@ -195,9 +195,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"bad_ref", "bad_ref", "/holder/inner", "Probe.other", "/holder/missing"},
         BadScene{"bad_component_ref", "bad_component_ref", "/holder/inner", "Probe.peer",
                  "has no Probe"},
+        BadScene{"bad_name", "bad_name", "/holder/?", "name", "expected text"},
         // A placed template's own fault names the template file and its path there.
         BadScene{"bad_template", "broken", "/broken", "Aim.speed", "expected a number"}),
     [](const auto& info) { return std::string(info.param.scene); });
+
+TEST_F(Scenes, APathNamesTheFirstOfSiblingsWithOneName) {
+  loadNow("twins");
+  GameObject* child = at("/toChild")->getComponent<Probe>()->other.get();
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->tag(), "A");
+  GameObject* root = at("/toRoot")->getComponent<Probe>()->other.get();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->tag(), "First");
+}
 
 TEST_F(Scenes, MalformedJsonNamesFileAndLineAndTheSceneStays) {
   loadNow("alpha");

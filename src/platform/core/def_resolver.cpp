@@ -21,7 +21,7 @@ int DefResolver::resolve(std::string_view path) const {
     return def_.findAbsolute(path);
   }
   const int base = node_ >= 0 ? def_.nodes[node_].base : -1;
-  if (base < 0) return def_.findAbsolute("/" + std::string(path));
+  if (base < 0) return def_.findFromRoots(path);
   return def_.findRelative(base, path);
 }
 

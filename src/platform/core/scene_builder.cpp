@@ -32,11 +32,10 @@ std::vector<GameObject*> buildContent(Engine& engine, const ContentDef& def, Gam
     for (std::size_t k = 0; k < n.components.size(); ++k) {
       const ComponentDef& cd = n.components[k];
       Component& c = *objects[i]->components()[k];
-      for (auto it = cd.fields.begin(); it != cd.fields.end(); ++it) {
-        const FieldInfo* f = cd.type->field(it.key());
+      for (const FieldDef& f : cd.fields) {
         std::string err;
-        if (!f->codec->fromJson(f->address(c), it.value(), resolver, err))
-          engine.log().error(n.file + ": " + def.pathOf(static_cast<int>(i)) + ": " + it.key() +
+        if (!f.info->codec->fromJson(f.info->address(c), f.value, resolver, err))
+          engine.log().error(*n.file + ": " + def.pathOf(static_cast<int>(i)) + ": " + f.key +
                              ": " + err);
       }
     }

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -22,10 +23,17 @@ struct LoadError {
   std::string text() const;
 };
 
+/// A field value as a content file writes it, matched to the type's field once when parsed.
+struct FieldDef {
+  std::string key;
+  const FieldInfo* info = nullptr;  // null when the type has no field of this name
+  nlohmann::json value;
+};
+
 struct ComponentDef {
   const TypeInfo* type = nullptr;
   std::string typeName;
-  nlohmann::json fields = nlohmann::json::object();
+  std::vector<FieldDef> fields;  // in key order
 };
 
 struct ObjectDef {
@@ -40,8 +48,8 @@ struct ObjectDef {
   std::vector<ComponentDef> components;
   int parent = -1;
   std::vector<int> children;
-  int base = -1;     // root of the template this node came from; relative paths start there
-  std::string file;  // the file that wrote this node
+  int base = -1;  // root of the template this node came from; relative paths start there
+  std::shared_ptr<const std::string> file;  // the file that wrote this node, shared by its nodes
 };
 
 /// A scene (a forest) or a template (one root); nodes are stored parents first.
@@ -54,10 +62,28 @@ struct ContentDef {
 
   /// Path of a node from its root, "/A/B".
   std::string pathOf(int node) const;
+  /// Indexes every node's children (and the roots) by name; call once the tree is complete.
+  void indexNames();
+  /// First child of `parent` (-1: first root) with this name, or -1; needs `indexNames`.
+  int child(int parent, std::string_view name) const;
   /// Node at an absolute path ("/A/B"), or -1.
   int findAbsolute(std::string_view path) const;
+  /// Node at a path whose first segment names a root ("A/B"), or -1.
+  int findFromRoots(std::string_view path) const;
   /// Node at a path relative to `from` ("B/C", "." for `from` itself), or -1.
   int findRelative(int from, std::string_view path) const;
+
+ private:
+  // Sorted by parent, then name hash, then sibling order: a name is a binary search away.
+  struct ChildName {
+    int parent;
+    std::size_t hash;
+    int node;
+    static bool before(const ChildName& a, const ChildName& b) {
+      return a.parent != b.parent ? a.parent < b.parent : a.hash < b.hash;
+    }
+  };
+  std::vector<ChildName> childNames_;
 };
 
 /// Reads the JSON text of a content file; a parse error names FILE:LINE.
