@@ -249,6 +249,76 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What a crash leaves of a store in WAL mode: rows in the file, a later one only in the -wal
+// beside it, and the -shm index; copied while the writing connection is still open.
+void leaveWalMode(const fs::path& path) {
+  const fs::path live = path.string() + ".live";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(live.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "PRAGMA journal_mode=WAL;"
+                         "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+                         "INSERT INTO prefs VALUES('level', 4);"
+                         "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA wal_autocheckpoint=0;"
+                         "INSERT INTO prefs VALUES('coin', 9);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK)
+      << sqlite3_errmsg(db);
+  for (const char* suffix : {"", "-wal", "-shm"})
+    fs::copy_file(live.string() + suffix, path.string() + suffix);
+  sqlite3_close(db);
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(live.string() + suffix);
+}
+
+TEST_F(PrefsStoreTest, WritesThroughAWriteAheadLog) {
+  auto store = open();
+  store->setInt("level", 3);
+  EXPECT_TRUE(fs::exists(path_.string() + "-wal"));
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &stmt, nullptr);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "wal");
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  EXPECT_EQ(onDisk(path_, "level"), 3);
+}
+
+TEST_F(PrefsStoreTest, DamagedWalModeFileMovesAsideWithItsCompanionsAndStartsEmpty) {
+  leaveWalMode(path_);
+  std::string bytes = readBytes(path_);
+  ASSERT_GT(bytes.size(), 100u);
+  for (std::size_t i = 0; i < 100; ++i) bytes[i] = static_cast<char>(i * 37 + 11);
+  writeBytes(path_, bytes);
+  const std::string wal = readBytes(path_.string() + "-wal");
+  ASSERT_FALSE(wal.empty());
+  ASSERT_TRUE(fs::exists(path_.string() + "-shm"));
+
+  std::vector<std::string> notices;
+  PrefsEvents events;
+  events.onNotice = [&](const std::string& notice) { notices.push_back(notice); };
+  auto store = open(events);
+  ASSERT_TRUE(store);
+  EXPECT_FALSE(store->hasKey("level"));
+  EXPECT_FALSE(store->hasKey("coin"));
+  EXPECT_EQ(notices.size(), 1u);
+
+  const std::string aside = path_.string() + ".corrupt-1";
+  EXPECT_EQ(readBytes(aside), bytes);
+  EXPECT_EQ(readBytes(aside + "-wal"), wal);
+  EXPECT_TRUE(fs::exists(aside + "-shm"));
+
+  // The old log never replays into the fresh file.
+  store->setInt("level", 7);
+  store.reset();
+  store = open();
+  EXPECT_EQ(store->getInt("level"), 7);
+  EXPECT_FALSE(store->hasKey("coin"));
+  EXPECT_EQ(readBytes(aside), bytes);
+  EXPECT_EQ(readBytes(aside + "-wal"), wal);
+}
+
 TEST_F(PrefsStoreTest, RepeatedDamageNeverReusesAName) {
   writeBytes(path_, std::string(2048, '\x01'));
   open();
