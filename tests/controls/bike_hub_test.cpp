@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/support/controls_rig.h"
+#include "levelplay/controls/camposition.h"
 #include "levelplay/controls/controlHub.h"
 
 namespace controlstest {
