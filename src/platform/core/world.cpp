@@ -17,12 +17,13 @@ World::~World() {
 }
 
 GameObject& World::createObject(std::string name, GameObject* parent) {
-  GameObject& obj = createLoading(std::move(name), parent, true);
+  GameObject& obj = createLoading(std::move(name), "Untagged", parent, true);
   obj.loading_ = false;
   return obj;
 }
 
-GameObject& World::createLoading(std::string name, GameObject* parent, bool activeSelf) {
+GameObject& World::createLoading(std::string name, std::string tag, GameObject* parent,
+                                 bool activeSelf) {
   std::uint32_t index;
   if (!freeObjects_.empty()) {
     index = freeObjects_.back();
@@ -37,6 +38,7 @@ GameObject& World::createLoading(std::string name, GameObject* parent, bool acti
   id.generation = slot.generation;
   slot.object = std::make_unique<GameObject>(*this, id, std::move(name));
   GameObject& obj = *slot.object;
+  obj.tag_ = std::move(tag);
   obj.order_ = nextOrder_++;
   obj.loading_ = true;
   obj.activeSelf_ = activeSelf;

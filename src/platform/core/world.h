@@ -50,7 +50,7 @@ class World {
   /// Creates an active object (under `parent` when given); components added to it wake at once.
   GameObject& createObject(std::string name, GameObject* parent = nullptr);
   /// Creates an object for the loader: its components wake when `wake` is called on its root.
-  GameObject& createLoading(std::string name, GameObject* parent, bool activeSelf);
+  GameObject& createLoading(std::string name, std::string tag, GameObject* parent, bool activeSelf);
   /// The object with this id, or null when destroyed.
   GameObject* get(ObjectId id) const {
     if (id.index >= objects_.size()) return nullptr;
