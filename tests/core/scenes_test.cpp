@@ -277,5 +277,23 @@ TEST_F(Scenes, TemplatesPlacedInAScenePointIntoTheirOwnCopy) {
   EXPECT_EQ(watcher->probe.get(), at("/t1/barrel")->getComponent<Probe>());
 }
 
+TEST_F(Scenes, APlacedTemplateTakesTheComponentsAndChildrenItsEntryAdds) {
+  loadNow("placed_extra");
+  expectTurret(at("/t3"));
+  GameObject* root = at("/t3");
+  const auto& components = root->components();
+  ASSERT_EQ(components.size(), 2u);
+  EXPECT_NE(dynamic_cast<Aim*>(components[0]), nullptr);
+  Probe* added = dynamic_cast<Probe*>(components[1]);
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->hits, 2);
+  EXPECT_EQ(added->other.get(), at("/t3/barrel"));
+  EXPECT_EQ(at("/t3/barrel")->getComponent<Probe>()->hits, 7);
+  Probe* extra = at("/t3/extra")->getComponent<Probe>();
+  ASSERT_NE(extra, nullptr);
+  EXPECT_EQ(extra->hits, 5);
+  EXPECT_EQ(extra->other.get(), at("/t3/barrel/tip"));
+}
+
 }  // namespace
 }  // namespace coretest

@@ -26,6 +26,18 @@ bool readVec3(const nlohmann::json& j, Vec3& out) {
   return isFinite(out);
 }
 
+// Appends the components of template node `from` as those of node `to` of `def`.
+void copyComponents(ContentDef& def, const ContentDef& templ, int from, int to) {
+  def.nodes[to].firstComponent = static_cast<int>(def.components.size());
+  for (const ComponentDef& c : templ.componentsOf(from)) {
+    ComponentDef copy = c;
+    copy.firstField = static_cast<int>(def.fields.size());
+    const auto values = templ.fieldsOf(c);
+    def.fields.insert(def.fields.end(), values.begin(), values.end());
+    def.components.push_back(std::move(copy));
+  }
+}
+
 }  // namespace
 
 ContentStore::ContentStore(TypeRegistry& types, std::string contentDir)
@@ -128,6 +140,7 @@ void ContentStore::parseObject(ContentDef& def, nlohmann::json& entry, int paren
   }
 
   const int index = static_cast<int>(def.nodes.size());
+  const ContentDef* placed = nullptr;
   if (j.contains("template")) {
     // A placed template: its tree, renamed and posed by this entry.
     if (!j["template"].is_string()) {
@@ -147,11 +160,15 @@ void ContentStore::parseObject(ContentDef& def, nlohmann::json& entry, int paren
       copy.base = src.base + index;
       def.nodes.push_back(std::move(copy));
     }
+    // The root's components first: those this entry adds must follow them directly.
+    copyComponents(def, *t, 0, index);
+    placed = t;
   } else {
     ObjectDef node;
     node.parent = parent;
     node.base = base;
     node.file = source;
+    node.firstComponent = static_cast<int>(def.components.size());
     def.nodes.push_back(std::move(node));
   }
   if (parent >= 0)
@@ -208,16 +225,22 @@ void ContentStore::parseObject(ContentDef& def, nlohmann::json& entry, int paren
         }
         cd.typeName = c["type"].get<std::string>();
         cd.type = types_.find(cd.typeName);
-        cd.fields.reserve(c.size() - 1);
+        cd.firstField = static_cast<int>(def.fields.size());
         for (auto it = c.begin(); it != c.end(); ++it) {
           if (it.key() == "type") continue;
           // The values move out: the document is freed once parsed.
-          cd.fields.push_back(
+          def.fields.push_back(
               {it.key(), cd.type ? cd.type->field(it.key()) : nullptr, std::move(it.value())});
         }
-        def.nodes[index].components.push_back(std::move(cd));
+        cd.fieldCount = static_cast<int>(def.fields.size()) - cd.firstField;
+        def.components.push_back(std::move(cd));
+        ++def.nodes[index].componentCount;
       }
     }
+  }
+  if (placed) {
+    for (int k = 1; k < static_cast<int>(placed->nodes.size()); ++k)
+      copyComponents(def, *placed, k, index + k);
   }
   if (j.contains("children")) {
     if (!j["children"].is_array()) {
@@ -245,7 +268,7 @@ void ContentStore::validate(ContentDef& def, std::vector<LoadError>& errors) {
       errors.push_back({*n.file, def.pathOf(i), std::move(field), std::move(message)});
     };
     resolver.setNode(i);
-    for (const ComponentDef& c : n.components) {
+    for (const ComponentDef& c : def.componentsOf(i)) {
       if (!c.type) {
         fail("type", "unknown component type \"" + c.typeName + "\"");
         continue;
@@ -261,13 +284,14 @@ void ContentStore::validate(ContentDef& def, std::vector<LoadError>& errors) {
           if (f->required) check.required.push_back(f);
       }
       for (const FieldInfo* f : check.required) {
-        const auto it = std::find_if(c.fields.begin(), c.fields.end(),
+        const auto values = def.fieldsOf(c);
+        const auto it = std::find_if(values.begin(), values.end(),
                                      [f](const FieldDef& d) { return d.info == f; });
-        if (it == c.fields.end() || it->value.is_null() ||
+        if (it == values.end() || it->value.is_null() ||
             (it->value.is_string() && it->value.get_ref<const std::string&>().empty()))
           fail(c.typeName + "." + f->name, "required, but not set");
       }
-      for (const FieldDef& d : c.fields) {
+      for (const FieldDef& d : def.fieldsOf(c)) {
         if (!d.info) {
           fail(c.typeName + "." + d.key, "unknown field");
           continue;

@@ -22,7 +22,7 @@ std::vector<GameObject*> buildContent(Engine& engine, const ContentDef& def, Gam
     t.setLocalEulerAngles(n.rotation);
     t.setLocalScale(n.scale);
     if (n.keep && !p) obj.keepAcrossLoads();
-    for (const ComponentDef& c : n.components)
+    for (const ComponentDef& c : def.componentsOf(static_cast<int>(i)))
       created.push_back(&world.addComponent(obj, c.type->create(), *c.type));
     objects[i] = &obj;
     built[i] = obj.id();
@@ -32,9 +32,9 @@ std::vector<GameObject*> buildContent(Engine& engine, const ContentDef& def, Gam
   for (std::size_t i = 0; i < def.nodes.size(); ++i) {
     const ObjectDef& n = def.nodes[i];
     resolver.setNode(static_cast<int>(i));
-    for (const ComponentDef& cd : n.components) {
+    for (const ComponentDef& cd : def.componentsOf(static_cast<int>(i))) {
       Component& c = *created[next++];
-      for (const FieldDef& f : cd.fields) {
+      for (const FieldDef& f : def.fieldsOf(cd)) {
         std::string err;
         if (!f.info->codec->fromJson(f.info->address(c), f.value, resolver, err))
           engine.log().error(*n.file + ": " + def.pathOf(static_cast<int>(i)) + ": " + f.key +

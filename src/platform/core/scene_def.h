@@ -2,6 +2,7 @@
 // Parsed scene and template files: a flat tree of object definitions, checked before use.
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,8 @@ struct FieldDef {
 struct ComponentDef {
   const TypeInfo* type = nullptr;
   std::string typeName;
-  std::vector<FieldDef> fields;  // in key order
+  int firstField = 0;  // its fields, in key order, in the content's `fields`
+  int fieldCount = 0;
 };
 
 struct ObjectDef {
@@ -45,7 +47,8 @@ struct ObjectDef {
   Vec3 position{0, 0, 0};
   Vec3 rotation{0, 0, 0};  // Euler degrees
   Vec3 scale{1, 1, 1};
-  std::vector<ComponentDef> components;
+  int firstComponent = 0;  // its components, in file order, in the content's `components`
+  int componentCount = 0;
   int parent = -1;
   std::vector<int> children;
   int base = -1;  // root of the template this node came from; relative paths start there
@@ -58,7 +61,19 @@ struct ContentDef {
   std::string file;
   std::vector<ObjectDef> nodes;
   std::vector<int> roots;
+  std::vector<ComponentDef> components;  // of every node, one after another in file order
+  std::vector<FieldDef> fields;          // of every component, likewise
   bool isTemplate = false;
+
+  /// The components written for a node.
+  std::span<const ComponentDef> componentsOf(int node) const {
+    const ObjectDef& n = nodes[node];
+    return {components.data() + n.firstComponent, static_cast<std::size_t>(n.componentCount)};
+  }
+  /// The field values written for a component of this content.
+  std::span<const FieldDef> fieldsOf(const ComponentDef& c) const {
+    return {fields.data() + c.firstField, static_cast<std::size_t>(c.fieldCount)};
+  }
 
   /// Path of a node from its root, "/A/B".
   std::string pathOf(int node) const;
