@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "bench_stats.h"
 #include "platform/core/engine.h"
 #include "platform/core/field_traits.h"
 
@@ -125,8 +126,9 @@ void BM_LoadTenTimesLarger(benchmark::State& state) {
 BENCHMARK(BM_LoadTenTimesLarger)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0)
-    ->Repetitions(3)
+    ->MinTime(1.0)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", bench::minimum)
     ->ReportAggregatesOnly(true);
 
 // Reloading the checked scene over itself: the old 5,000 go, the new 5,000 come.
