@@ -13,10 +13,6 @@ namespace {
 constexpr int kObjects = 10000;
 constexpr int kTags = 50;
 
-void repeated(benchmark::internal::Benchmark* b) {
-  b->Repetitions(5)->ComputeStatistics("min", bench::minimum)->ReportAggregatesOnly(true);
-}
-
 struct Populated {
   engine::Engine e;
   std::vector<std::string> names, tags, absent;
@@ -36,36 +32,35 @@ struct Populated {
   }
 };
 
-void BM_FindByName(benchmark::State& state) {
-  Populated p;
+// Looks up keys[i] for i striding through them, so each look-up misses the previous one's
+// cache lines.
+template <class Find>
+void lookups(benchmark::State& state, const std::vector<std::string>& keys, std::size_t stride,
+             Find find) {
   std::size_t i = 0;
   for (auto _ : state) {
-    // A stride through the names so each look-up misses the previous one's cache lines.
-    i = (i + 7919) % p.names.size();
-    benchmark::DoNotOptimize(p.e.world().find(p.names[i]));
+    i = (i + stride) % keys.size();
+    benchmark::DoNotOptimize(find(keys[i]));
   }
 }
-BENCHMARK(BM_FindByName)->Apply(repeated);
+
+void BM_FindByName(benchmark::State& state) {
+  Populated p;
+  lookups(state, p.names, 7919, [&](const std::string& n) { return p.e.world().find(n); });
+}
+BENCHMARK(BM_FindByName)->Apply(bench::repeated);
 
 // A name that no object has: the index answers without a walk.
 void BM_FindAbsentName(benchmark::State& state) {
   Populated p;
-  std::size_t i = 0;
-  for (auto _ : state) {
-    i = (i + 17) % p.absent.size();
-    benchmark::DoNotOptimize(p.e.world().find(p.absent[i]));
-  }
+  lookups(state, p.absent, 17, [&](const std::string& n) { return p.e.world().find(n); });
 }
-BENCHMARK(BM_FindAbsentName)->Apply(repeated);
+BENCHMARK(BM_FindAbsentName)->Apply(bench::repeated);
 
 void BM_FindByTag(benchmark::State& state) {
   Populated p;
-  std::size_t i = 0;
-  for (auto _ : state) {
-    i = (i + 17) % p.tags.size();
-    benchmark::DoNotOptimize(p.e.world().findWithTag(p.tags[i]));
-  }
+  lookups(state, p.tags, 17, [&](const std::string& t) { return p.e.world().findWithTag(t); });
 }
-BENCHMARK(BM_FindByTag)->Apply(repeated);
+BENCHMARK(BM_FindByTag)->Apply(bench::repeated);
 
 }  // namespace

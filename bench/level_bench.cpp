@@ -87,12 +87,7 @@ void BM_Level1Driving(benchmark::State& state) {
     engine::dispatchPointer(wheel, engine::EventTriggerType::Drag, {engine::Vec2(320, 180)});
   });
 }
-BENCHMARK(BM_Level1Driving)
-    ->MinTime(0.5)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ComputeStatistics("min", bench::minimum)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Level1Driving)->MinTime(0.5)->Unit(benchmark::kMicrosecond)->Apply(bench::repeated);
 
 // Level 2: the on-foot player turning slowly among its three crates.
 void BM_Level2OnFoot(benchmark::State& state) {
@@ -101,12 +96,7 @@ void BM_Level2OnFoot(benchmark::State& state) {
     engine::input().setAxis("Mouse X", 0.05f);
   });
 }
-BENCHMARK(BM_Level2OnFoot)
-    ->MinTime(0.5)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ComputeStatistics("min", bench::minimum)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Level2OnFoot)->MinTime(0.5)->Unit(benchmark::kMicrosecond)->Apply(bench::repeated);
 
 // Level 2 with its container holding N more crates, on a grid on the ground below the roof.
 void BM_TargetsInContainer(benchmark::State& state) {

@@ -128,8 +128,6 @@ void BM_PrefsWriteVsBareSqlite(benchmark::State& state) {
 BENCHMARK(BM_PrefsWriteVsBareSqlite)
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(0.5)
-    ->Repetitions(5)
-    ->ComputeStatistics("min", bench::minimum)
-    ->ReportAggregatesOnly(true);
+    ->Apply(bench::repeated);
 
 }  // namespace

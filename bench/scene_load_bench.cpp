@@ -127,9 +127,7 @@ BENCHMARK(BM_LoadTenTimesLarger)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0)
-    ->Repetitions(5)
-    ->ComputeStatistics("min", bench::minimum)
-    ->ReportAggregatesOnly(true);
+    ->Apply(bench::repeated);
 
 // Reloading the checked scene over itself: the old 5,000 go, the new 5,000 come.
 void BM_ReloadScene(benchmark::State& state) {
