@@ -242,7 +242,9 @@ TEST_P(PrefsDamageTest, MovesTheFileAsideAndStartsEmpty) {
   for (const auto& [suffix, content] : companions) {
     EXPECT_TRUE(fs::exists(aside.string() + suffix)) << suffix;
     // The shared-memory index is rebuilt by whoever opens the file; the logs stay as found.
-    if (suffix != "-shm") EXPECT_EQ(readBytes(aside.string() + suffix), content) << suffix;
+    if (suffix != "-shm") {
+      EXPECT_EQ(readBytes(aside.string() + suffix), content) << suffix;
+    }
   }
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_NE(notices[0].find(path_.string() + " "), std::string::npos) << notices[0];
