@@ -12,6 +12,7 @@ std::vector<GameObject*> buildContent(Engine& engine, const ContentDef& def, Gam
   std::vector<GameObject*> objects(def.nodes.size());
   // The components in node order, so that setting their fields need not go through the objects.
   std::vector<Component*> created;
+  created.reserve(def.components.size());
   for (std::size_t i = 0; i < def.nodes.size(); ++i) {
     const ObjectDef& n = def.nodes[i];
     GameObject* p = n.parent >= 0 ? objects[n.parent] : parent;
