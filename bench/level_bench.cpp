@@ -1,7 +1,8 @@
-// One frame of the shipped level scene in play against an empty frame of the same engine:
-// level 1 with the car driving a circle, level 2 on foot turning among its crates, and
-// level 2's target container grown to 10, 100 and 1,000 crates (the cost should grow
-// linearly). Goal for the shipped levels: under 0.5 ms a frame.
+// One frame of the shipped level scene in play: level 1 with the car driving a circle, level 2
+// on foot turning among its crates, and level 2's target container grown to 10, 100 and 1,000
+// crates (the cost should grow linearly). The figure is the absolute time, frame_us; goal for
+// the shipped levels: under 0.5 ms a frame. There is no ratio: the engine runs one scene at a
+// time, so an empty frame could only be timed apart from the level frames, not beside them.
 
 #include <chrono>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_stats.h"
 #include "levelplay/controller/gamecntroler.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
@@ -37,18 +39,6 @@ engine::GameObject& at(engine::Engine& e, const char* path) {
   return *o;
 }
 
-// The baseline: a frame of the same engine with every module installed and a scene of one
-// object.
-double emptyFrameMicros(engine::Engine& e) {
-  e.world().clearScene();
-  e.world().createObject("empty");
-  frames(e, 60);
-  constexpr int kTimed = 2000;
-  const auto t0 = Clock::now();
-  frames(e, kTimed);
-  return std::chrono::duration<double, std::micro>(Clock::now() - t0).count() / kTimed;
-}
-
 // The level scene under build index 3, past its briefing.
 void startLevel(engine::Engine& e, int level) {
   e.prefs().setInt("Level", level);
@@ -62,7 +52,6 @@ void startLevel(engine::Engine& e, int level) {
 template <class Setup>
 void timeFrames(benchmark::State& state, Setup setup) {
   auto e = benchsupport::shippedEngine();
-  const double emptyUs = emptyFrameMicros(*e);
   setup(*e);
   frames(*e, 120);
   Clock::duration total{};
@@ -74,8 +63,6 @@ void timeFrames(benchmark::State& state, Setup setup) {
   const double us = std::chrono::duration<double, std::micro>(total).count() /
                     static_cast<double>(state.iterations());
   state.counters["frame_us"] = us;
-  state.counters["empty_us"] = emptyUs;
-  state.counters["ratio"] = us / emptyUs;
 }
 
 // Level 1: accelerator held and the wheel a quarter turn to the right, so the car drives a
@@ -89,7 +76,7 @@ void BM_Level1Driving(benchmark::State& state) {
     engine::dispatchPointer(wheel, engine::EventTriggerType::Drag, {engine::Vec2(320, 180)});
   });
 }
-BENCHMARK(BM_Level1Driving)->MinTime(0.5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Level1Driving)->MinTime(0.5)->Unit(benchmark::kMicrosecond)->Apply(bench::repeated);
 
 // Level 2: the on-foot player turning slowly among its three crates.
 void BM_Level2OnFoot(benchmark::State& state) {
@@ -98,7 +85,7 @@ void BM_Level2OnFoot(benchmark::State& state) {
     engine::input().setAxis("Mouse X", 0.05f);
   });
 }
-BENCHMARK(BM_Level2OnFoot)->MinTime(0.5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Level2OnFoot)->MinTime(0.5)->Unit(benchmark::kMicrosecond)->Apply(bench::repeated);
 
 // Level 2 with its container holding N more crates, on a grid on the ground below the roof.
 void BM_TargetsInContainer(benchmark::State& state) {

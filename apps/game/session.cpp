@@ -10,7 +10,7 @@ namespace play {
 
 Session::Session(engine::Engine& engine, const Language& language, SessionOptions options)
     : engine_(engine), language_(language), options_(options) {
-  engine_.timeline().setListener([this](const engine::TimelineEvent& e) {
+  auto show = [this](const engine::TimelineEvent& e) {
     if (e.kind == "log" || e.kind == "warning" || e.kind == "error")
       logSinceMark_.push_back(e.text);
     else
@@ -18,7 +18,10 @@ Session::Session(engine::Engine& engine, const Language& language, SessionOption
     if (options_.quiet) return;
     fmt::print("[{:>6} {:>9.3f}s] {:<9} {}\n", engine_.time().frameCount(),
                engine_.time().realtimeSinceStartup(), e.kind, e.text);
-  });
+  };
+  // What the engine said while starting (a damaged prefs file set aside, say) comes first.
+  for (const engine::TimelineEvent& e : engine_.timeline().events()) show(e);
+  engine_.timeline().setListener(show);
 }
 
 void Session::say(const std::string& text) const {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/test_engine.h"
+#include "levelplay/controls/camposition.h"
 #include "levelplay/controls/controlHub.h"
 
 namespace controlstest {

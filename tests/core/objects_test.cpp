@@ -59,6 +59,27 @@ TEST_F(Objects, FindFollowsRenamesRetagsAndDestroys) {
   EXPECT_EQ(e_.world().findWithTag("T2"), nullptr);
 }
 
+TEST_F(Objects, FindKeepsSceneOrderThroughManyRemovalsAndARenameBack) {
+  std::vector<GameObject*> all;
+  for (int i = 0; i < 10; ++i) {
+    all.push_back(&make("n"));
+    all.back()->setTag("T");
+  }
+  // More than half go, so the index compacts; the survivors keep their order.
+  for (int i = 0; i < 6; ++i) e_.world().destroyImmediate(*all[i]);
+  all[7]->setName("away");
+  all[7]->setTag("U");
+  EXPECT_EQ(e_.world().find("n"), all[6]);
+  all[6]->setActive(false);
+  EXPECT_EQ(e_.world().find("n"), all[8]);
+  all[7]->setName("n");
+  all[7]->setTag("T");
+  EXPECT_EQ(e_.world().find("n"), all[7]);
+  EXPECT_EQ(e_.world().findAllWithTag("T"), (std::vector<GameObject*>{all[7], all[8], all[9]}));
+  EXPECT_EQ(e_.world().find("away"), nullptr);
+  EXPECT_EQ(e_.world().findWithTag("U"), nullptr);
+}
+
 TEST_F(Objects, ChildPathLookupFindsInactiveObjects) {
   GameObject& sky = make("Sky");
   GameObject& clouds = make("Clouds", &sky);

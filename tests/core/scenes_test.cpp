@@ -189,9 +189,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"bad_ref", "bad_ref", "/holder/inner", "Probe.other", "/holder/missing"},
         BadScene{"bad_component_ref", "bad_component_ref", "/holder/inner", "Probe.peer",
                  "has no Probe"},
+        BadScene{"bad_name", "bad_name", "/holder/?", "name", "expected text"},
         // A placed template's own fault names the template file and its path there.
         BadScene{"bad_template", "broken", "/broken", "Aim.speed", "expected a number"}),
     [](const auto& info) { return std::string(info.param.scene); });
+
+TEST_F(Scenes, APathNamesTheFirstOfSiblingsWithOneName) {
+  loadNow("twins");
+  GameObject* child = at("/toChild")->getComponent<Probe>()->other.get();
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->tag(), "A");
+  GameObject* root = at("/toRoot")->getComponent<Probe>()->other.get();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->tag(), "First");
+}
 
 TEST_F(Scenes, MalformedJsonNamesFileAndLineAndTheSceneStays) {
   loadNow("alpha");
@@ -258,6 +269,24 @@ TEST_F(Scenes, TemplatesPlacedInAScenePointIntoTheirOwnCopy) {
   Aim* watcher = at("/watcher")->getComponent<Aim>();
   EXPECT_EQ(watcher->target.get(), at("/t2/barrel/tip"));
   EXPECT_EQ(watcher->probe.get(), at("/t1/barrel")->getComponent<Probe>());
+}
+
+TEST_F(Scenes, APlacedTemplateTakesTheComponentsAndChildrenItsEntryAdds) {
+  loadNow("placed_extra");
+  expectTurret(at("/t3"));
+  GameObject* root = at("/t3");
+  const auto& components = root->components();
+  ASSERT_EQ(components.size(), 2u);
+  EXPECT_NE(dynamic_cast<Aim*>(components[0]), nullptr);
+  Probe* added = dynamic_cast<Probe*>(components[1]);
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->hits, 2);
+  EXPECT_EQ(added->other.get(), at("/t3/barrel"));
+  EXPECT_EQ(at("/t3/barrel")->getComponent<Probe>()->hits, 7);
+  Probe* extra = at("/t3/extra")->getComponent<Probe>();
+  ASSERT_NE(extra, nullptr);
+  EXPECT_EQ(extra->hits, 5);
+  EXPECT_EQ(extra->other.get(), at("/t3/barrel/tip"));
 }
 
 }  // namespace

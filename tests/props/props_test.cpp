@@ -6,11 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include "levelplay/props/RotateScript.h"
+#include "levelplay/props/barrelroll.h"
 #include "levelplay/props/barrierMove.h"
+#include "levelplay/props/destroyAfter.h"
+#include "levelplay/props/falsecollider.h"
+#include "levelplay/props/followEnemy.h"
 #include "levelplay/props/gatearmtween.h"
+#include "levelplay/props/landsliding.h"
 #include "levelplay/props/lift.h"
-#include "levelplay/props/motion_props.h"
-#include "levelplay/props/triggered_objects.h"
+#include "levelplay/props/lift_switch.h"
+#include "levelplay/props/rocksactivater.h"
 #include "platform/physics/physics.h"
 #include "props/support/prop_rig.h"
 

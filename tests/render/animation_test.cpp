@@ -17,7 +17,7 @@ class Animations : public ::testing::Test {
  protected:
   Animations() {
     engine::installRender(e_);
-    engine::GameObject& o = e_.world().createLoading("Character", nullptr, true);
+    engine::GameObject& o = e_.world().createLoading("Character", "", nullptr, true);
     anim_ = &static_cast<Animation&>(
         e_.world().addComponent(o, std::make_unique<Animation>(), e_.types().add<Animation>()));
     anim_->clips = {clip("idle", 2, WrapMode::Loop), clip("wave", 1, WrapMode::Once),

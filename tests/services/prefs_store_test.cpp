@@ -8,11 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "common/game_run.h"
 
 namespace engine {
 namespace {
@@ -163,6 +166,50 @@ TEST_F(PrefsStoreTest, SharesTheTableFormatWithOtherClients) {
   sqlite3_close(db);
 }
 
+// What a crash leaves of a store in WAL mode: rows in the file, a later one only in the -wal
+// beside it, and the -shm index; copied while the writing connection is still open.
+void leaveWalMode(const fs::path& path) {
+  const fs::path live = path.string() + ".live";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(live.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "PRAGMA journal_mode=WAL;"
+                         "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+                         "INSERT INTO prefs VALUES('level', 4);"
+                         "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA wal_autocheckpoint=0;"
+                         "INSERT INTO prefs VALUES('coin', 9);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK)
+      << sqlite3_errmsg(db);
+  for (const char* suffix : {"", "-wal", "-shm"})
+    fs::copy_file(live.string() + suffix, path.string() + suffix);
+  sqlite3_close(db);
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(live.string() + suffix);
+}
+
+// Overwrites the SQLite header, so that the file is no database at all.
+void garbleHeader(const fs::path& path) {
+  std::string bytes = readBytes(path);
+  ASSERT_GT(bytes.size(), 100u);
+  for (std::size_t i = 0; i < 100; ++i) bytes[i] = static_cast<char>(i * 37 + 11);
+  writeBytes(path, bytes);
+}
+
+TEST_F(PrefsStoreTest, WritesThroughAWriteAheadLog) {
+  auto store = open();
+  store->setInt("level", 3);
+  EXPECT_TRUE(fs::exists(path_.string() + "-wal"));
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &stmt, nullptr);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "wal");
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  EXPECT_EQ(onDisk(path_, "level"), 3);
+}
+
 struct DamageCase {
   const char* name;
   void (*damage)(const fs::path& path);
@@ -178,6 +225,10 @@ TEST_P(PrefsDamageTest, MovesTheFileAsideAndStartsEmpty) {
   GetParam().damage(path_);
   const std::string bytes = readBytes(path_);
   ASSERT_FALSE(bytes.empty());
+  std::map<std::string, std::string> companions;  // those beside the file, with their bytes
+  for (const char* suffix : {"-journal", "-wal", "-shm"})
+    if (fs::exists(path_.string() + suffix))
+      companions[suffix] = readBytes(path_.string() + suffix);
 
   std::vector<std::string> notices;
   PrefsEvents events;
@@ -188,13 +239,22 @@ TEST_P(PrefsDamageTest, MovesTheFileAsideAndStartsEmpty) {
 
   const fs::path aside = path_.string() + ".corrupt-1";
   EXPECT_EQ(readBytes(aside), bytes);
+  for (const auto& [suffix, content] : companions) {
+    EXPECT_TRUE(fs::exists(aside.string() + suffix)) << suffix;
+    // The shared-memory index is rebuilt by whoever opens the file; the logs stay as found.
+    if (suffix != "-shm") {
+      EXPECT_EQ(readBytes(aside.string() + suffix), content) << suffix;
+    }
+  }
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_NE(notices[0].find(path_.string() + " "), std::string::npos) << notices[0];
   EXPECT_NE(notices[0].find(aside.string()), std::string::npos) << notices[0];
 
   store->setInt("level", 7);
   store.reset();
-  EXPECT_EQ(open()->getInt("level"), 7);
+  store = open();
+  EXPECT_EQ(store->getInt("level"), 7);
+  EXPECT_FALSE(store->hasKey("coin"));  // an old log never replays into the fresh file
   EXPECT_EQ(readBytes(aside), bytes);
 }
 
@@ -208,6 +268,13 @@ INSTANTIATE_TEST_SUITE_P(
                      writeBytes(p, junk);
                    }},
         DamageCase{"ShortText", [](const fs::path& p) { writeBytes(p, "hello"); }},
+        DamageCase{"WalModeHeader",
+                   [](const fs::path& p) {
+                     leaveWalMode(p);
+                     garbleHeader(p);
+                     ASSERT_TRUE(fs::exists(p.string() + "-wal") &&
+                                 fs::exists(p.string() + "-shm"));
+                   }},
         DamageCase{"WrongColumns",
                    [](const fs::path& p) {
                      sql(p,
@@ -248,6 +315,16 @@ INSTANTIATE_TEST_SUITE_P(
                      writeBytes(p, bytes);
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsStoreTest, TheGameStartsEmptyFromADamagedWalModeFile) {
+  leaveWalMode(path_);
+  garbleHeader(path_);
+  const testcommon::GameRun run = testcommon::runGame(
+      "expect log \"moved it to\"\nexpect pref level == 0\nexpect pref coin == 0\n",
+      {"--prefs", path_.string(), "--quiet"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(fs::exists(path_.string() + ".corrupt-1-wal"));
+}
 
 TEST_F(PrefsStoreTest, RepeatedDamageNeverReusesAName) {
   writeBytes(path_, std::string(2048, '\x01'));

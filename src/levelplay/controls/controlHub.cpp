@@ -88,20 +88,4 @@ void controlHub::describe(engine::TypeBuilder<controlHub>& t) {
       .method("rearbrakeOff", &C::rearbrakeOff);
 }
 
-void camposition::lateUpdate() {
-  engine::GameObject* t = target.get();
-  if (!t) return;
-  const engine::Vec3 p = t->transform().position();
-  transform().setPosition(p);
-  transform().lookAt(p);
-}
-
-void camposition::describe(engine::TypeBuilder<camposition>& t) {
-  t.name("camposition").field("target", &camposition::target);
-}
-
-void bikeui::describe(engine::TypeBuilder<bikeui>& t) {
-  t.name("bikeui");
-}
-
 }  // namespace levelplay

@@ -40,18 +40,4 @@ class controlHub : public engine::Component {
   bool BackLean = false;
 };
 
-/// Puts its object on a target after every frame.
-class camposition : public engine::Component {
- public:
-  engine::ObjectRef target;
-  void lateUpdate() override;
-  static void describe(engine::TypeBuilder<camposition>& t);
-};
-
-/// The bike screen's component: it holds nothing and does nothing.
-class bikeui : public engine::Component {
- public:
-  static void describe(engine::TypeBuilder<bikeui>& t);
-};
-
 }  // namespace levelplay

@@ -2,10 +2,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/physics/collider.h"
-#include "shared/names.h"
-#include "shared/scene_links.h"
-
 namespace levelplay {
 
 void lift::update() {
@@ -33,24 +29,6 @@ void lift::describe(engine::TypeBuilder<lift>& t) {
       .field("target", &lift::target)
       .field("groundtarget", &lift::groundtarget)
       .method("lift_button", &lift::lift_button);
-}
-
-void lift_switch::onTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().compareTag(tags::kPlayer)) links::setActive(lift_btn, true);
-}
-
-void lift_switch::describe(engine::TypeBuilder<lift_switch>& t) {
-  t.name("lift_switch").field("lift_btn", &lift_switch::lift_btn);
-}
-
-void falsecollider::onTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().compareTag(tags::kPlayer)) return;
-  links::setActive(lift_btn, false);
-  if (lift* l = links::findOn<lift>(names::kLift)) l->a = false;
-}
-
-void falsecollider::describe(engine::TypeBuilder<falsecollider>& t) {
-  t.name("falsecollider").field("lift_btn", &falsecollider::lift_btn);
 }
 
 }  // namespace levelplay

@@ -1,6 +1,8 @@
 #include "platform/core/content_store.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -23,6 +25,18 @@ bool readVec3(const nlohmann::json& j, Vec3& out) {
     out[i] = j[i].get<float>();
   }
   return isFinite(out);
+}
+
+// Appends the components of template node `from` as those of node `to` of `def`.
+void copyComponents(ContentDef& def, const ContentDef& templ, int from, int to) {
+  def.nodes[to].firstComponent = static_cast<int>(def.components.size());
+  for (const ComponentDef& c : templ.componentsOf(from)) {
+    ComponentDef copy = c;
+    copy.firstField = static_cast<int>(def.fields.size());
+    const auto values = templ.fieldsOf(c);
+    def.fields.insert(def.fields.end(), values.begin(), values.end());
+    def.components.push_back(std::move(copy));
+  }
 }
 
 }  // namespace
@@ -72,6 +86,7 @@ std::unique_ptr<ContentDef> ContentStore::parseFile(const std::string& file,
   def->file = file;
   def->isTemplate = isTemplate;
   const std::size_t before = errors.size();
+  const auto source = std::make_shared<const std::string>(file);
   if (!j.is_object()) {
     errors.push_back({file, "", "", "expected a JSON object at the top"});
     return nullptr;
@@ -81,7 +96,7 @@ std::unique_ptr<ContentDef> ContentStore::parseFile(const std::string& file,
       errors.push_back({file, "", "object", "a template holds one \"object\""});
       return nullptr;
     }
-    parseObject(*def, j["object"], -1, -1, file, errors);
+    parseObject(*def, j["object"], -1, -1, source, errors);
     if (!def->nodes.empty()) {
       // The template's own nodes resolve relative paths from its root.
       for (auto& n : def->nodes)
@@ -92,44 +107,56 @@ std::unique_ptr<ContentDef> ContentStore::parseFile(const std::string& file,
       errors.push_back({file, "", "objects", "a scene holds a list \"objects\""});
       return nullptr;
     }
-    for (const auto& o : j["objects"]) parseObject(*def, o, -1, -1, file, errors);
+    for (auto& o : j["objects"]) parseObject(*def, o, -1, -1, source, errors);
     for (const auto& [key, section] : sections_) {
       if (!j.contains(key)) continue;
       section->check(j[key], file, errors);
       def->sections[key] = j[key];
     }
   }
-  if (errors.size() == before) validate(*def, errors);
+  if (errors.size() == before) {
+    def->indexNames();
+    validate(*def, errors);
+  }
   if (errors.size() != before) return nullptr;
   return def;
 }
 
-void ContentStore::parseObject(ContentDef& def, const nlohmann::json& j, int parent, int base,
-                               const std::string& file, std::vector<LoadError>& errors) {
-  const std::string parentPath = parent >= 0 ? def.pathOf(parent) : "";
+void ContentStore::parseObject(ContentDef& def, nlohmann::json& entry, int parent, int base,
+                               const std::shared_ptr<const std::string>& source,
+                               std::vector<LoadError>& errors) {
+  const std::string& file = *source;
+  const nlohmann::json& j = entry;  // read only; the components are moved out at the end
+  // The object's path, spelt out only for an error.
+  auto where = [&] {
+    const auto name = j.find("name");
+    const bool named = name != j.end() && name->is_string() && *name != "";
+    return (parent >= 0 ? def.pathOf(parent) : "") + "/" +
+           (named ? name->get<std::string>() : std::string("?"));
+  };
   if (!j.is_object()) {
-    errors.push_back({file, parentPath, "", "an object must be a JSON object"});
+    errors.push_back(
+        {file, parent >= 0 ? def.pathOf(parent) : "", "", "an object must be a JSON object"});
     return;
   }
-  std::string name = j.value("name", std::string());
-  const std::string where = parentPath + "/" + (name.empty() ? "?" : name);
   for (auto it = j.begin(); it != j.end(); ++it) {
     bool known = false;
     for (const char* k : kObjectKeys) known = known || it.key() == k;
-    if (!known) errors.push_back({file, where, it.key(), "unknown object key"});
+    if (!known) errors.push_back({file, where(), it.key(), "unknown object key"});
   }
 
   const int index = static_cast<int>(def.nodes.size());
+  const ContentDef* placed = nullptr;
   if (j.contains("template")) {
     // A placed template: its tree, renamed and posed by this entry.
     if (!j["template"].is_string()) {
-      errors.push_back({file, where, "template", "expected a template name"});
+      errors.push_back({file, where(), "template", "expected a template name"});
       return;
     }
     const std::string tname = j["template"].get<std::string>();
     const ContentDef* t = templ(tname, errors);
     if (!t) {
-      errors.push_back({file, where, "template", "template \"" + tname + "\" cannot be used"});
+      errors.push_back({file, where(), "template", "template \"" + tname + "\" cannot be used"});
       return;
     }
     for (const ObjectDef& src : t->nodes) {
@@ -139,11 +166,15 @@ void ContentStore::parseObject(ContentDef& def, const nlohmann::json& j, int par
       copy.base = src.base + index;
       def.nodes.push_back(std::move(copy));
     }
+    // The root's components first: those this entry adds must follow them directly.
+    copyComponents(def, *t, 0, index);
+    placed = t;
   } else {
     ObjectDef node;
     node.parent = parent;
     node.base = base;
-    node.file = file;
+    node.file = source;
+    node.firstComponent = static_cast<int>(def.components.size());
     def.nodes.push_back(std::move(node));
   }
   if (parent >= 0)
@@ -154,30 +185,30 @@ void ContentStore::parseObject(ContentDef& def, const nlohmann::json& j, int par
   ObjectDef& n = def.nodes[index];
   if (j.contains("name")) {
     if (!j["name"].is_string())
-      errors.push_back({file, where, "name", "expected text"});
+      errors.push_back({file, where(), "name", "expected text"});
     else
-      n.name = name;
+      n.name = j["name"].get<std::string>();
   } else if (!j.contains("template")) {
-    errors.push_back({file, where, "name", "every object needs a name"});
+    errors.push_back({file, where(), "name", "every object needs a name"});
   }
   if (j.contains("tag")) {
     if (!j["tag"].is_string())
-      errors.push_back({file, where, "tag", "expected text"});
+      errors.push_back({file, where(), "tag", "expected text"});
     else
       n.tag = j["tag"].get<std::string>();
   }
   if (j.contains("layer")) {
     if (!j["layer"].is_number_integer() || j["layer"].get<int>() < 0 || j["layer"].get<int>() > 31)
-      errors.push_back({file, where, "layer", "expected a whole number from 0 to 31"});
+      errors.push_back({file, where(), "layer", "expected a whole number from 0 to 31"});
     else
       n.layer = j["layer"].get<int>();
   }
   if (j.contains("keep") && parent >= 0)
-    errors.push_back({file, where, "keep", "only root objects are kept across scene loads"});
+    errors.push_back({file, where(), "keep", "only root objects are kept across scene loads"});
   for (const char* flag : {"active", "keep"}) {
     if (!j.contains(flag)) continue;
     if (!j[flag].is_boolean())
-      errors.push_back({file, where, flag, "expected true or false"});
+      errors.push_back({file, where(), flag, "expected true or false"});
     else
       (std::string(flag) == "active" ? n.active : n.keep) = j[flag].get<bool>();
   }
@@ -185,74 +216,99 @@ void ContentStore::parseObject(ContentDef& def, const nlohmann::json& j, int par
       {"position", &n.position}, {"rotation", &n.rotation}, {"scale", &n.scale}};
   for (auto [key, out] : vecs) {
     if (j.contains(key) && !readVec3(j[key], *out))
-      errors.push_back({file, where, key, "expected three finite numbers"});
+      errors.push_back({file, where(), key, "expected three finite numbers"});
   }
   if (j.contains("components")) {
-    const auto& comps = j["components"];
+    nlohmann::json& comps = entry["components"];
     if (!comps.is_array()) {
-      errors.push_back({file, where, "components", "expected a list"});
+      errors.push_back({file, where(), "components", "expected a list"});
     } else {
-      for (const auto& c : comps) {
+      for (nlohmann::json& c : comps) {
         ComponentDef cd;
         if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
-          errors.push_back({file, where, "components", "each component needs a \"type\""});
+          errors.push_back({file, where(), "components", "each component needs a \"type\""});
           continue;
         }
         cd.typeName = c["type"].get<std::string>();
         cd.type = types_.find(cd.typeName);
-        cd.fields = c;
-        cd.fields.erase("type");
-        def.nodes[index].components.push_back(std::move(cd));
+        cd.firstField = static_cast<int>(def.fields.size());
+        for (auto it = c.begin(); it != c.end(); ++it) {
+          if (it.key() == "type") continue;
+          // The values move out: the document is freed once parsed.
+          def.fields.push_back(
+              {it.key(), cd.type ? cd.type->field(it.key()) : nullptr, std::move(it.value())});
+        }
+        cd.fieldCount = static_cast<int>(def.fields.size()) - cd.firstField;
+        def.components.push_back(std::move(cd));
+        ++def.nodes[index].componentCount;
       }
     }
   }
+  if (placed) {
+    for (int k = 1; k < static_cast<int>(placed->nodes.size()); ++k)
+      copyComponents(def, *placed, k, index + k);
+  }
   if (j.contains("children")) {
     if (!j["children"].is_array()) {
-      errors.push_back({file, where, "children", "expected a list"});
+      errors.push_back({file, where(), "children", "expected a list"});
     } else {
       // Children written in this file resolve their paths in this file.
-      for (const auto& c : j["children"]) parseObject(def, c, index, base, file, errors);
+      for (nlohmann::json& c : entry["children"]) parseObject(def, c, index, base, source, errors);
     }
   }
+  // Freed now, while still in the cache, rather than in a walk of the whole document later.
+  entry = nullptr;
 }
 
 void ContentStore::validate(ContentDef& def, std::vector<LoadError>& errors) {
   DefResolver resolver(def, types_, this);
+  // Per type, once: a throwaway instance that takes the decoded values, and the required fields.
+  struct Checker {
+    std::unique_ptr<Component> scratch;
+    std::vector<const FieldInfo*> required;
+  };
+  std::unordered_map<const TypeInfo*, Checker> checkers;
   for (int i = 0; i < static_cast<int>(def.nodes.size()); ++i) {
     const ObjectDef& n = def.nodes[i];
-    const std::string path = def.pathOf(i);
+    auto fail = [&](std::string field, std::string message) {
+      errors.push_back({*n.file, def.pathOf(i), std::move(field), std::move(message)});
+    };
     resolver.setNode(i);
-    for (const ComponentDef& c : n.components) {
+    for (const ComponentDef& c : def.componentsOf(i)) {
       if (!c.type) {
-        errors.push_back({n.file, path, "type", "unknown component type \"" + c.typeName + "\""});
+        fail("type", "unknown component type \"" + c.typeName + "\"");
         continue;
       }
       if (!c.type->creatable()) {
-        errors.push_back({n.file, path, "type", "\"" + c.typeName + "\" cannot be placed"});
+        fail("type", "\"" + c.typeName + "\" cannot be placed");
         continue;
       }
-      for (const FieldInfo* f : c.type->allFields()) {
-        if (!f->required) continue;
-        const auto it = c.fields.find(f->name);
-        if (it == c.fields.end() || it->is_null() ||
-            (it->is_string() && it->get_ref<const std::string&>().empty()))
-          errors.push_back({n.file, path, c.typeName + "." + f->name, "required, but not set"});
+      Checker& check = checkers[c.type];
+      if (!check.scratch) {
+        check.scratch = c.type->create();
+        for (const FieldInfo* f : c.type->allFields())
+          if (f->required) check.required.push_back(f);
       }
-      auto scratch = c.type->create();
-      for (auto it = c.fields.begin(); it != c.fields.end(); ++it) {
-        const std::string field = c.typeName + "." + it.key();
-        const FieldInfo* f = c.type->field(it.key());
-        if (!f) {
-          errors.push_back({n.file, path, field, "unknown field"});
+      for (const FieldInfo* f : check.required) {
+        const auto values = def.fieldsOf(c);
+        const auto it = std::find_if(values.begin(), values.end(),
+                                     [f](const FieldDef& d) { return d.info == f; });
+        if (it == values.end() || it->value.is_null() ||
+            (it->value.is_string() && it->value.get_ref<const std::string&>().empty()))
+          fail(c.typeName + "." + f->name, "required, but not set");
+      }
+      for (const FieldDef& d : def.fieldsOf(c)) {
+        if (!d.info) {
+          fail(c.typeName + "." + d.key, "unknown field");
           continue;
         }
-        if (!f->sceneSettable) {
-          errors.push_back({n.file, path, field, "not settable from a scene"});
+        if (!d.info->sceneSettable) {
+          fail(c.typeName + "." + d.key, "not settable from a scene");
           continue;
         }
         std::string err;
-        if (!f->codec->fromJson(f->address(*scratch), it.value(), resolver, err))
-          errors.push_back({n.file, path, field, err});
+        if (!d.info->codec->fromJson(d.info->address(*check.scratch), d.value, resolver, err))
+          fail(c.typeName + "." + d.key, err);
       }
     }
   }

@@ -39,8 +39,9 @@ class ContentStore {
  private:
   std::unique_ptr<ContentDef> parseFile(const std::string& file, const std::string& name,
                                         bool isTemplate, std::vector<LoadError>& errors);
-  void parseObject(ContentDef& def, const nlohmann::json& j, int parent, int base,
-                   const std::string& file, std::vector<LoadError>& errors);
+  void parseObject(ContentDef& def, nlohmann::json& entry, int parent, int base,
+                   const std::shared_ptr<const std::string>& source,
+                   std::vector<LoadError>& errors);
   void validate(ContentDef& def, std::vector<LoadError>& errors);
 
   TypeRegistry& types_;

@@ -21,7 +21,7 @@ int DefResolver::resolve(std::string_view path) const {
     return def_.findAbsolute(path);
   }
   const int base = node_ >= 0 ? def_.nodes[node_].base : -1;
-  if (base < 0) return def_.findAbsolute("/" + std::string(path));
+  if (base < 0) return def_.findFromRoots(path);
   return def_.findRelative(base, path);
 }
 
@@ -64,7 +64,7 @@ bool DefResolver::component(std::string_view path, const TypeInfo& type, Compone
     return false;
   }
   if (!built_) {
-    for (const ComponentDef& c : def_.nodes[n].components)
+    for (const ComponentDef& c : def_.componentsOf(n))
       if (c.type && c.type->isA(type)) return true;
     err = "\"" + std::string(path) + "\" has no " + type.name();
     return false;
@@ -86,7 +86,7 @@ bool DefResolver::hasComponent(std::string_view path, const TypeInfo& type) {
   const int n = resolve(path);
   if (n == -2) return true;
   if (n < 0) return false;
-  for (const ComponentDef& c : def_.nodes[n].components)
+  for (const ComponentDef& c : def_.componentsOf(n))
     if (c.type && c.type->isA(type)) return true;
   return false;
 }

@@ -8,6 +8,7 @@ class GameObject;
 class Transform;
 class Component;
 class TypeInfo;
+struct FieldInfo;
 class TypeRegistry;
 class RefResolver;
 class Routine;

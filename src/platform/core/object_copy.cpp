@@ -30,8 +30,8 @@ void copyObjects(World& world, std::vector<Copied>& tree, GameObject* parent, Co
     const GameObject& original = *node.original;
     GameObject* under = node.parent < 0 ? parent : tree[node.parent].copy;
     GameObject& copy =
-        world.createLoading(original.name(), under, original.activeSelf(), original.hidden());
-    copy.setTag(original.tag());
+        world.createLoading(original.name(), original.tag(), under, original.activeSelf(),
+                            original.hidden());
     copy.setLayer(original.layer());
     const Transform& from = original.transform();
     Transform& to = copy.transform();

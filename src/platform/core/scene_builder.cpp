@@ -10,33 +10,35 @@ std::vector<GameObject*> buildContent(Engine& engine, const ContentDef& def, Gam
   World& world = engine.world();
   std::vector<ObjectId> built(def.nodes.size());
   std::vector<GameObject*> objects(def.nodes.size());
+  // The components in node order, so that setting their fields need not go through the objects.
+  std::vector<Component*> created;
+  created.reserve(def.components.size());
   for (std::size_t i = 0; i < def.nodes.size(); ++i) {
     const ObjectDef& n = def.nodes[i];
     GameObject* p = n.parent >= 0 ? objects[n.parent] : parent;
-    GameObject& obj = world.createLoading(n.name, p, n.active);
-    obj.setTag(n.tag);
+    GameObject& obj = world.createLoading(n.name, n.tag, p, n.active);
     obj.setLayer(n.layer);
     Transform& t = obj.transform();
     t.setLocalPosition(n.position);
     t.setLocalEulerAngles(n.rotation);
     t.setLocalScale(n.scale);
     if (n.keep && !p) obj.keepAcrossLoads();
-    for (const ComponentDef& c : n.components) world.addComponent(obj, c.type->create(), *c.type);
+    for (const ComponentDef& c : def.componentsOf(static_cast<int>(i)))
+      created.push_back(&world.addComponent(obj, c.type->create(), *c.type));
     objects[i] = &obj;
     built[i] = obj.id();
   }
   DefResolver resolver(def, engine.types(), content, world, built);
+  std::size_t next = 0;
   for (std::size_t i = 0; i < def.nodes.size(); ++i) {
     const ObjectDef& n = def.nodes[i];
     resolver.setNode(static_cast<int>(i));
-    for (std::size_t k = 0; k < n.components.size(); ++k) {
-      const ComponentDef& cd = n.components[k];
-      Component& c = *objects[i]->components()[k];
-      for (auto it = cd.fields.begin(); it != cd.fields.end(); ++it) {
-        const FieldInfo* f = cd.type->field(it.key());
+    for (const ComponentDef& cd : def.componentsOf(static_cast<int>(i))) {
+      Component& c = *created[next++];
+      for (const FieldDef& f : def.fieldsOf(cd)) {
         std::string err;
-        if (!f->codec->fromJson(f->address(c), it.value(), resolver, err))
-          engine.log().error(n.file + ": " + def.pathOf(static_cast<int>(i)) + ": " + it.key() +
+        if (!f.info->codec->fromJson(f.info->address(c), f.value, resolver, err))
+          engine.log().error(*n.file + ": " + def.pathOf(static_cast<int>(i)) + ": " + f.key +
                              ": " + err);
       }
     }

@@ -17,19 +17,19 @@ World::~World() {
 }
 
 GameObject& World::createObject(std::string name, GameObject* parent) {
-  GameObject& obj = createLoading(std::move(name), parent, true);
+  GameObject& obj = createLoading(std::move(name), "Untagged", parent, true);
   obj.loading_ = false;
   return obj;
 }
 
 GameObject& World::createHidden(std::string name) {
-  GameObject& obj = createLoading(std::move(name), nullptr, true, true);
+  GameObject& obj = createLoading(std::move(name), "", nullptr, true, true);
   obj.loading_ = false;
   return obj;
 }
 
-GameObject& World::createLoading(std::string name, GameObject* parent, bool activeSelf,
-                                 bool hidden) {
+GameObject& World::createLoading(std::string name, std::string tag, GameObject* parent,
+                                 bool activeSelf, bool hidden) {
   std::uint32_t index;
   if (!freeObjects_.empty()) {
     index = freeObjects_.back();
@@ -44,6 +44,7 @@ GameObject& World::createLoading(std::string name, GameObject* parent, bool acti
   id.generation = slot.generation;
   slot.object = std::make_unique<GameObject>(*this, id, std::move(name));
   GameObject& obj = *slot.object;
+  obj.tag_ = std::move(tag);
   obj.order_ = nextOrder_++;
   obj.loading_ = true;
   obj.activeSelf_ = activeSelf;
@@ -377,28 +378,44 @@ void World::logException(Component& c, const char* what) {
   engine_.log().error(fmt::format("{}: {}", c.describeSelf(), what));
 }
 
+namespace {
+constexpr auto beforeOrder = [](const auto& entry, std::uint64_t order) {
+  return entry.order < order;
+};
+}  // namespace
+
 void World::indexAdd(Index& index, const std::string& key, GameObject* obj) {
-  auto& list = index[key];
-  auto it = std::lower_bound(list.begin(), list.end(), obj,
-                             [](GameObject* a, GameObject* b) { return a->order_ < b->order_; });
-  list.insert(it, obj);
+  IndexList& list = index[key];
+  auto it = std::lower_bound(list.entries.begin(), list.entries.end(), obj->order_, beforeOrder);
+  if (it != list.entries.end() && it->order == obj->order_) {
+    // Back under a key it had: its blanked entry takes it again.
+    it->object = obj;
+    --list.blanks;
+    return;
+  }
+  list.entries.insert(it, {obj->order_, obj});
 }
 
 void World::indexRemove(Index& index, const std::string& key, GameObject* obj) {
   auto found = index.find(key);
   if (found == index.end()) return;
-  auto& list = found->second;
-  auto it = std::lower_bound(list.begin(), list.end(), obj,
-                             [](GameObject* a, GameObject* b) { return a->order_ < b->order_; });
-  if (it != list.end() && *it == obj) list.erase(it);
-  if (list.empty()) index.erase(found);
+  IndexList& list = found->second;
+  auto it = std::lower_bound(list.entries.begin(), list.entries.end(), obj->order_, beforeOrder);
+  if (it == list.entries.end() || it->object != obj) return;
+  it->object = nullptr;
+  if (++list.blanks == list.entries.size()) {
+    index.erase(found);
+  } else if (list.blanks * 2 > list.entries.size()) {
+    std::erase_if(list.entries, [](const IndexList::Entry& e) { return !e.object; });
+    list.blanks = 0;
+  }
 }
 
 GameObject* World::firstActive(const Index& index, std::string_view key) {
   auto it = index.find(key);
   if (it == index.end()) return nullptr;
-  for (GameObject* o : it->second)
-    if (o->activeInHierarchy_) return o;
+  for (const IndexList::Entry& e : it->second.entries)
+    if (e.object && e.object->activeInHierarchy_) return e.object;
   return nullptr;
 }
 
@@ -414,8 +431,8 @@ std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
   auto it = byTag_.find(tag);
   if (it == byTag_.end()) return out;
-  for (GameObject* o : it->second)
-    if (o->activeInHierarchy_) out.push_back(o);
+  for (const IndexList::Entry& e : it->second.entries)
+    if (e.object && e.object->activeInHierarchy_) out.push_back(e.object);
   return out;
 }
 

@@ -26,7 +26,7 @@ class World {
   /// Creates an active object (under `parent` when given); components added to it wake at once.
   GameObject& createObject(std::string name, GameObject* parent = nullptr);
   /// Creates an object for the loader: its components wake when `wake` is called on its root.
-  GameObject& createLoading(std::string name, GameObject* parent, bool activeSelf,
+  GameObject& createLoading(std::string name, std::string tag, GameObject* parent, bool activeSelf,
                             bool hidden = false);
   /// Creates an active root object that scene paths, finds and root lists do not show (a helper
   /// made by code, such as a camera rendering for one component); it goes with the scene unless
@@ -110,8 +110,17 @@ class World {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
-  using Index =
-      std::unordered_map<std::string, std::vector<GameObject*>, TransparentHash, std::equal_to<>>;
+  // The objects of one name or tag in creation order. A removed entry is blanked and the list
+  // compacted once half of it is blank, so clearing a large scene is not quadratic.
+  struct IndexList {
+    struct Entry {
+      std::uint64_t order;
+      GameObject* object;  // null once removed
+    };
+    std::vector<Entry> entries;
+    std::size_t blanks = 0;
+  };
+  using Index = std::unordered_map<std::string, IndexList, TransparentHash, std::equal_to<>>;
 
   void indexAdd(Index& index, const std::string& key, GameObject* obj);
   void indexRemove(Index& index, const std::string& key, GameObject* obj);

@@ -100,6 +100,9 @@ PrefsStore::OpenResult PrefsStore::connect(std::string& reason) {
     return OpenResult::Failed;
   }
   sqlite3_busy_timeout(db, 2000);
+  // Until the file has passed its checks, closing must not fold a log left beside it into it:
+  // a damaged file and its -wal go aside exactly as they were found.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
   std::string verdict;
   rc = query(db, "PRAGMA integrity_check", [&](sqlite3_stmt* s) {
@@ -138,8 +141,14 @@ PrefsStore::OpenResult PrefsStore::connect(std::string& reason) {
     return OpenResult::Damaged;
   }
 
+  // Write-ahead logging: a commit appends to the log and syncs it once. FULL keeps that sync,
+  // so a write that returned survives a power cut. Where WAL is refused (":memory:") the mode
+  // stays as it is.
+  rc = exec(db, "PRAGMA journal_mode=WAL");
+  if (rc != SQLITE_DONE) return failure(rc);
   rc = exec(db, "PRAGMA synchronous=FULL");
   if (rc != SQLITE_DONE) return failure(rc);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   auto prepare = [&](const char* sql, Stmt& out) {
     sqlite3_stmt* stmt = nullptr;
     int code = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);

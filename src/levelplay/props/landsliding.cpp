@@ -1,26 +1,10 @@
-#include "levelplay/props/triggered_objects.h"
+#include "levelplay/props/landsliding.h"
 
 #include "platform/physics/collider.h"
 #include "shared/names.h"
 #include "shared/scene_links.h"
 
 namespace levelplay {
-
-void barrelroll::onTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().compareTag(tags::kPlayer)) links::setActive(barrel, true);
-}
-
-void barrelroll::describe(engine::TypeBuilder<barrelroll>& t) {
-  t.name("barrelroll").field("barrel", &barrelroll::barrel);
-}
-
-void rocksactivater::onTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().compareTag(tags::kPlayer)) links::setActive(fallingrocks, true);
-}
-
-void rocksactivater::describe(engine::TypeBuilder<rocksactivater>& t) {
-  t.name("rocksactivater").field("fallingrocks", &rocksactivater::fallingrocks);
-}
 
 void landsliding::onTriggerStay(engine::Collider& other) {
   if (other.gameObject().compareTag(tags::kPlayer)) links::setActive(landslidingrocks, true);

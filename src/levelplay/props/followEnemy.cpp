@@ -1,4 +1,4 @@
-#include "levelplay/props/motion_props.h"
+#include "levelplay/props/followEnemy.h"
 
 #include <glm/geometric.hpp>
 
@@ -27,31 +27,6 @@ void followEnemy::describe(engine::TypeBuilder<followEnemy>& t) {
   t.name("followEnemy")
       .field("target", &followEnemy::target)
       .field("rotateSpeed", &followEnemy::rotateSpeed);
-}
-
-void RotateScript::update() {
-  transform().rotate(engine::Vec3(0, 0, 90 * Engine::current().time().deltaTime()));
-}
-
-void RotateScript::describe(engine::TypeBuilder<RotateScript>& t) {
-  t.name("RotateScript");
-}
-
-void destroyAfter::update() {
-  timer += Engine::current().time().deltaTime();
-  if (destroyTime <= timer) gameObject().world().destroy(gameObject());
-}
-
-void destroyAfter::describe(engine::TypeBuilder<destroyAfter>& t) {
-  t.name("destroyAfter")
-      .field("destroyTime", &destroyAfter::destroyTime)
-      .state("timer", &destroyAfter::timer);
-}
-
-void gameplaycontrl::describe(engine::TypeBuilder<gameplaycontrl>& t) {
-  t.name("gameplaycontrl")
-      .field("levelno", &gameplaycontrl::levelno)
-      .field("vans", &gameplaycontrl::vans);
 }
 
 }  // namespace levelplay

@@ -1,24 +1,10 @@
 #pragma once
-// Triggers that set falling barrels, rocks and a landslide loose when the player comes by.
+// The landslide: shown while the player stays, shaking the car's camera.
 
 #include "platform/core/engine.h"
 #include "platform/core/field_traits.h"
 
 namespace levelplay {
-
-class barrelroll : public engine::Component {
- public:
-  engine::ObjectRef barrel;
-  void onTriggerEnter(engine::Collider& other) override;
-  static void describe(engine::TypeBuilder<barrelroll>& t);
-};
-
-class rocksactivater : public engine::Component {
- public:
-  engine::ObjectRef fallingrocks;
-  void onTriggerEnter(engine::Collider& other) override;
-  static void describe(engine::TypeBuilder<rocksactivater>& t);
-};
 
 /// Shows the landslide while the player stays and shakes the car's camera for every stay.
 class landsliding : public engine::Component {
