@@ -113,7 +113,7 @@ TEST(SingleInstance, ALevelsManagerRemovesItsObjectAndTheMenusViewsStay) {
   EXPECT_EQ(adsOf(rig).visibleBanners(), 0);
 }
 
-TEST(SingleInstance, InstanceFindsAndKeepsALoadedManagerWhenNoneIsHeld) {
+TEST(SingleInstance, AManagerWokenAfterTheHeldOneIsGoneTakesOver) {
   FrontendRig rig("main_scene");
   rig.frames(1);
   engine::GameObject& spare = rig.create("spare");
