@@ -77,6 +77,11 @@ def music():
     return obj("music", [{"type": "AudioSource", "clip": "menu_music", "loop": True, "playOnAwake": True}])
 
 
+def ad_manager():
+    """The single ad manager: the first one kept across loads, later ones remove themselves."""
+    return obj("ADManager", [{"type": "ADManager", "isTest": True}])
+
+
 def scene(objects):
     return {"objects": objects}
 
@@ -243,6 +248,7 @@ def main_scene():
             settings_panel(t, c, [button("about", 640, 320, "About", call(t, c, "mainone1212"))]),
             exit_dialog([call(t, c, "yesbtn")], [call(t, c, "nobtn")]),
         ]),
+        ad_manager(),
     ])
 
 

@@ -489,6 +489,8 @@ def scene():
         obj("levels", children=levels),
         obj("spots", children=spots),
         obj("hazards", children=hazards),
+        # The ad manager of a level started directly; one kept from the menu makes it remove itself.
+        obj("ADManager", comps=[{"type": "ADManager", "isTest": True}]),
     ]}
 
 

@@ -1,5 +1,7 @@
 #include "frontend/register.h"
 
+#include "frontend/ads/ADManager.h"
+#include "frontend/ads/watchad.h"
 #include "frontend/levels/levelSelectionis.h"
 #include "frontend/levels/lvl.h"
 #include "frontend/menus/levelsel.h"
@@ -22,6 +24,8 @@ void registerTypes(engine::TypeRegistry& types) {
   types.add<splashloded>();
   types.add<main_menucontrol>();
   types.add<loadingcontroler>();
+  types.add<ADManager>();
+  types.add<watchad>();
 }
 
 }  // namespace frontend

@@ -1,5 +1,5 @@
 #pragma once
-// The front end's component types: splash, menus, level pages and loading screens.
+// The front end's component types: splash, menus, level pages, loading screens and ads.
 
 #include "platform/core/type_info.h"
 

@@ -190,6 +190,14 @@ TEST(MobileAdsUninitialisedTest, LoadsAndShowsBeforeInitialiseDoNothing) {
   EXPECT_FALSE(rewarded.isLoaded());
   EXPECT_EQ(ads.visibleBanners(), 0);
   EXPECT_EQ(ads.shown(AdKind::Interstitial) + ads.shown(AdKind::Rewarded), 0);
+  // A script's forced answers do not stand in for the set-up either.
+  ads.force(AdKind::Interstitial, true);
+  ads.force(AdKind::Rewarded, true);
+  EXPECT_FALSE(interstitial.isLoaded());
+  EXPECT_FALSE(rewarded.isLoaded());
+  interstitial.show();
+  rewarded.show();
+  EXPECT_EQ(ads.shown(AdKind::Interstitial) + ads.shown(AdKind::Rewarded), 0);
   EXPECT_TRUE(engine.log().contains("banner show ignored: the banner service is not initialised"));
   EXPECT_TRUE(
       engine.log().contains("rewarded load ignored: the banner service is not initialised"));

@@ -29,8 +29,8 @@ TEST(VideoAdsReadinessTest, FollowsInitialisationFillAndScript) {
       {true, false, std::nullopt, false},
       {true, true, false, false},
       {true, false, true, true},
-      // The script stands in for the whole service, set-up included.
-      {false, false, true, true},
+      // The script stands in for the network, not for the set-up.
+      {false, true, true, false},
   };
   for (const Case& c : cases) {
     Engine engine;

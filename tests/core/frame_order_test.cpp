@@ -222,6 +222,35 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.phase) + (info.param.wokenBefore ? "_woken" : "_fresh");
     });
 
+// An object whose destroy is pending when its start would run leaves without starting, its
+// children with it: a duplicate that removes itself as it wakes must not act as if it stayed.
+TEST_F(FrameOrder, ObjectDestroyedDuringItsWakeUpNeverStarts) {
+  GameObject& b = e_.world().createObject("B");
+  b.setActive(false);
+  b.addComponent<Probe>().quitOnAwake = true;
+  e_.world().createObject("kid", &b).addComponent<Probe>();
+  b.setActive(true);
+  e_.frame(0.02f);
+  EXPECT_EQ(traceOf("B"), (Trace{"B.awake@0", "B.enable@0", "B.disable@1", "B.destroy@1"}));
+  EXPECT_EQ(traceOf("kid"),
+            (Trace{"kid.awake@0", "kid.enable@0", "kid.disable@1", "kid.destroy@1"}));
+}
+
+TEST_F(FrameOrder, ObjectDestroyedBeforeItsFirstFrameNeverStarts) {
+  Probe& a = probe("A");
+  GameObject& b = e_.world().createObject("B");
+  e_.world().createObject("kid", &b).addComponent<Probe>();
+  GameObject& c = probe("C").gameObject();
+  e_.world().destroy(b);
+  // A starts first and destroys C, whose start is due in the same pass.
+  a.onStart = [&c](Probe& self) { self.gameObject().world().destroy(c); };
+  e_.frame(0.02f);
+  EXPECT_EQ(traceOf("kid"),
+            (Trace{"kid.awake@0", "kid.enable@0", "kid.disable@1", "kid.destroy@1"}));
+  EXPECT_EQ(traceOf("C"), (Trace{"C.awake@0", "C.enable@0", "C.disable@1", "C.destroy@1"}));
+  EXPECT_EQ(traceOf("A")[2], "A.start@1");
+}
+
 TEST_F(FrameOrder, DisabledComponentStartsOnceEnabled) {
   Probe& a = probe("A");
   a.setEnabled(false);

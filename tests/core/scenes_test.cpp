@@ -70,6 +70,24 @@ TEST_F(Scenes, LoadAppliesAtTheEndOfTheFrameAndNewObjectsStartNextFrame) {
   EXPECT_EQ(traceOf("betaRoot")[2], "betaRoot.start@3");
 }
 
+TEST_F(Scenes, ObjectThatDestroysItselfWhileTheLoadWakesItNeverStarts) {
+  loadNow("alpha");
+  trace().clear();
+  e_->scenes().load("duplicate");
+  e_->frame(0.02f);  // the load wakes the new objects at the end of this frame
+  ASSERT_EQ(e_->scenes().current(), "duplicate");
+  e_->frame(0.02f);
+  EXPECT_EQ(traceOf("twin"), (std::vector<std::string>{"twin.awake@2", "twin.enable@2",
+                                                       "twin.disable@3", "twin.destroy@3"}));
+  EXPECT_EQ(traceOf("twinKid"),
+            (std::vector<std::string>{"twinKid.awake@2", "twinKid.enable@2", "twinKid.disable@3",
+                                      "twinKid.destroy@3"}));
+  EXPECT_EQ(traceOf("stays"),
+            (std::vector<std::string>{"stays.awake@2", "stays.enable@2", "stays.start@3",
+                                      "stays.fixed@3", "stays.update@3", "stays.late@3"}));
+  EXPECT_EQ(at("/twin"), nullptr);
+}
+
 TEST_F(Scenes, KeptObjectsSurviveALoadAndOthersAreDestroyed) {
   loadNow("beta");
   GameObject& byCode = e_->world().createObject("byCode");

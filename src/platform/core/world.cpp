@@ -332,6 +332,8 @@ void World::runPendingStarts(std::uint32_t onlyPhases) {
   for (std::size_t i = 0; i < startScratch_.size(); ++i) {
     Component* c = get(startScratch_[i]);
     if (!c || c->started_) continue;
+    // Destroyed during its wake-up or before its first frame: it goes without ever starting.
+    if (destroyPending(*c->owner_)) continue;
     // Components created during this frame start in the next one.
     if (c->createdFrame_ >= frame || !c->enabled_ || !c->owner_->activeInHierarchy_ ||
         (onlyPhases != ~0u && !(c->phases_ & onlyPhases))) {
@@ -342,6 +344,12 @@ void World::runPendingStarts(std::uint32_t onlyPhases) {
     guarded(*c, [&] { c->start(); });
   }
   startScratch_.clear();
+}
+
+bool World::destroyPending(const GameObject& obj) const {
+  for (const GameObject* o = &obj; o; o = get(o->transform_.parent_))
+    if (o->destroyQueued_) return true;
+  return false;
 }
 
 template <class Call>

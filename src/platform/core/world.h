@@ -131,6 +131,8 @@ class World {
   void enableComponent(Component& c);
   void disableComponent(Component& c);
   void releaseObject(GameObject& obj);
+  /// True when the object or an ancestor waits for its destroy at the end of the frame.
+  bool destroyPending(const GameObject& obj) const;
   void logException(Component& c, const char* what);
   static GameObject* firstActive(const Index& index, std::string_view key);
 

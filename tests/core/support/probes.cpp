@@ -38,6 +38,11 @@ void runHook(const std::function<void(Probe&)>& hook, Probe& p) {
 }
 }  // namespace
 
+void Probe::awake() {
+  record("awake");
+  if (quitOnAwake) Engine::current().world().destroy(gameObject());
+}
+
 void Probe::start() {
   record("start");
   if (onStart) runHook(onStart, *this);
@@ -61,6 +66,7 @@ void Probe::describe(engine::TypeBuilder<Probe>& t) {
       .field("peer", &Probe::peer)
       .field("hits", &Probe::hits)
       .field("word", &Probe::word)
+      .field("quitOnAwake", &Probe::quitOnAwake)
       .method("ping", &Probe::ping)
       .method("add", &Probe::add)
       .method("say", &Probe::say);

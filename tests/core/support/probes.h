@@ -30,8 +30,10 @@ class Probe : public engine::Component {
   engine::Ref<Probe> peer;
   int hits = 0;
   std::string word;
+  bool quitOnAwake =
+      false;  // destroys its own object in its wake-up, as a duplicate singleton does
 
-  void awake() override { record("awake"); }
+  void awake() override;
   void onEnable() override { record("enable"); }
   void start() override;
   void fixedUpdate() override;

@@ -29,7 +29,8 @@ class AdsModule : public Module {
   /// Replaces what the simulated network answers.
   void setConfig(AdsConfig config) { config_ = std::move(config); }
 
-  /// Forces the readiness answers of one kind; nullopt hands them back to the simulation.
+  /// Forces the readiness answers of one kind once its service is initialised (before that
+  /// nothing is ready); nullopt hands them back to the simulation.
   void force(AdKind kind, std::optional<bool> ready) { forced_[index(kind)] = ready; }
   /// The forced readiness answer of one kind, if any.
   std::optional<bool> forced(AdKind kind) const { return forced_[index(kind)]; }

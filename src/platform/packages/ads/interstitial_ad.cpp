@@ -35,9 +35,10 @@ const char* InterstitialAd::gone() const {
 const char* InterstitialAd::refusal() const {
   if (!live_) return gone();
   AdsModule& ads = adsModule();
+  // A script's forced answer stands in for the network, never for the set-up.
+  if (!ads.mobile().isInitialized()) return "the banner service is not initialised";
   if (const auto forced = ads.forced(AdKind::Interstitial))
     return *forced ? nullptr : "no ad loaded";
-  if (!ads.mobile().isInitialized()) return "the banner service is not initialised";
   return loaded_ ? nullptr : "no ad loaded";
 }
 

@@ -22,8 +22,9 @@ void RewardedVideo::loadAd(const AdRequest&, const std::string& adUnitId) {
 
 const char* RewardedVideo::refusal() const {
   if (playing_) return "an ad is playing";
-  if (const auto forced = ads_.forced(AdKind::Rewarded)) return *forced ? nullptr : "no ad loaded";
+  // A script's forced answer stands in for the network, never for the set-up.
   if (!ads_.mobile().isInitialized()) return "the banner service is not initialised";
+  if (const auto forced = ads_.forced(AdKind::Rewarded)) return *forced ? nullptr : "no ad loaded";
   return loaded_ ? nullptr : "no ad loaded";
 }
 

@@ -21,8 +21,9 @@ void VideoAds::initialize(const std::string& gameId, bool testMode) {
 
 const char* VideoAds::refusal() const {
   if (playing_) return "an ad is playing";
-  if (const auto forced = ads_.forced(AdKind::Video)) return *forced ? nullptr : "no ad ready";
+  // A script's forced answer stands in for the network, never for the set-up.
   if (!initialized_) return "the video ad service is not initialised";
+  if (const auto forced = ads_.forced(AdKind::Video)) return *forced ? nullptr : "no ad ready";
   return ads_.config().fill ? nullptr : "no ad ready";
 }
 

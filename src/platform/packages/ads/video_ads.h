@@ -1,7 +1,7 @@
 #pragma once
 // The video ad service, simulated: placements are ready when the service is initialised and
-// the network fills (or a play script says so); a shown ad plays for a while in unscaled time
-// and then hands its result to the show's callback, once.
+// the network fills (or, once initialised, a play script says so); a shown ad plays for a while in
+// unscaled time and then hands its result to the show's callback, once.
 
 #include <functional>
 #include <string>
