@@ -6,11 +6,13 @@ namespace play {
 void addInputLanguage(Language& language);  // commands_input.cpp
 void addUiLanguage(Language& language);     // commands_ui.cpp
 void addAdsLanguage(Language& language);    // commands_ads.cpp
+void addWebLanguage(Language& language);    // commands_web.cpp
 
 void addGameLanguage(Language& language) {
   addInputLanguage(language);
   addUiLanguage(language);
   addAdsLanguage(language);
+  addWebLanguage(language);
 }
 
 }  // namespace play

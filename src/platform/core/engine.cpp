@@ -105,6 +105,7 @@ void Engine::wireTimeline() {
 
 void Engine::frame(float dt) {
   time_.beginFrame(dt);
+  webAnswers_.setClock(time_.realtimeSinceStartup());
   for (Module* m : world_->modules()) m->sampleInput();
   world_->runPendingStarts();
   const int steps = time_.takeFixedSteps(config_.maxPhysicsStepsPerFrame);
