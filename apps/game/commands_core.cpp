@@ -199,6 +199,7 @@ Outcome moveCommand(Session& s, const ScriptLine& l) {
 }
 
 Outcome printCommand(Session& s, const ScriptLine& l) {
+  if (isClassFieldWord(l.words[1])) return printClassField(s, l.words[1]);
   if (Outcome o = needScene(s); o.status) return o;
   engine::GameObject* o = s.object(l.words[1]);
   if (!o) return Outcome::error("no object at " + l.words[1]);
@@ -217,6 +218,7 @@ Outcome printCommand(Session& s, const ScriptLine& l) {
     fmt::print("  {}{}\n", c->type().name(), c->enabled() ? "" : " (disabled)");
     for (const engine::FieldInfo* f : c->type().allFields())
       fmt::print("    {} = {}\n", f->name, f->codec->toText(f->address(*c)));
+    printClassFieldsOf(s, c->type());
   }
   return Outcome::ok();
 }
@@ -234,7 +236,7 @@ void addCoreLanguage(Language& lang) {
   lang.commands["call"] = {callCommand, 3, 4, "call PATH TYPE.METHOD [ARG]"};
   lang.commands["set"] = {setCommand, 4, 4, "set PATH TYPE.FIELD VALUE"};
   lang.commands["move"] = {moveCommand, 5, 5, "move PATH X Y Z"};
-  lang.commands["print"] = {printCommand, 2, 2, "print PATH"};
+  lang.commands["print"] = {printCommand, 2, 2, "print PATH | print TYPE::FIELD"};
 }
 
 }  // namespace play

@@ -75,24 +75,43 @@ Check existsCondition(Session& s, const Args& a) {
   return {is == want, is ? "true" : "false"};
 }
 
+constexpr const char* kFieldUsage =
+    "field PATH TYPE.FIELD OP VALUE [~TOL] | field TYPE::FIELD OP VALUE [~TOL]";
+
 Check fieldCondition(Session& s, const Args& args) {
   Args a = args;
   double tol;
   std::string err;
   if (!takeTolerance(a, tol, err)) return {false, "", err};
-  if (a.size() < 4) return {false, "", "usage: field PATH TYPE.FIELD OP VALUE [~TOL]"};
-  engine::Component* c = nullptr;
-  const engine::FieldInfo* f = nullptr;
-  if (!s.field(a[0], a[1], c, f, err)) return {false, "", err};
-  const engine::Value v = f->codec->toValue(f->address(*c));
+  // A class-wide field names no object: OP follows it at once.
+  const bool classWide = isClassFieldWord(a[0]);
+  const std::size_t op = classWide ? 1 : 2;
+  if (a.size() < op + 2) return {false, "", std::string("usage: ") + kFieldUsage};
+  const engine::FieldCodec* codec = nullptr;
+  const void* storage = nullptr;
+  if (classWide) {
+    const engine::ClassFieldInfo* f = s.classField(a[0], err);
+    if (!f) return {false, "", err};
+    storage = f->address(s.engine());
+    if (!storage) return {false, f->type + " does not exist yet"};
+    codec = f->codec;
+  } else {
+    engine::Component* c = nullptr;
+    const engine::FieldInfo* f = nullptr;
+    if (!s.field(a[0], a[1], c, f, err)) return {false, "", err};
+    storage = f->address(*c);
+    codec = f->codec;
+  }
+  const std::string& name = a[op - 1];
+  const engine::Value v = codec->toValue(storage);
   if (std::holds_alternative<std::monostate>(v))
-    return {false, "", a[1] + " cannot be compared (" + f->codec->typeName + ")"};
+    return {false, "", name + " cannot be compared (" + codec->typeName + ")"};
   // A vector or a colour is written as its numbers, one word each.
   const bool numbers = std::holds_alternative<engine::Numbers>(v);
-  if (!numbers && a.size() != 4) return {false, "", "usage: field PATH TYPE.FIELD OP VALUE [~TOL]"};
-  std::string literal = a[3];
-  for (std::size_t i = 4; i < a.size(); ++i) literal += " " + a[i];
-  return compare(v, a[2], literal, tol);
+  if (!numbers && a.size() != op + 2) return {false, "", std::string("usage: ") + kFieldUsage};
+  std::string literal = a[op + 1];
+  for (std::size_t i = op + 2; i < a.size(); ++i) literal += " " + a[i];
+  return compare(v, a[op], literal, tol);
 }
 
 Check timescaleCondition(Session& s, const Args& args) {
@@ -129,7 +148,7 @@ void addCoreConditions(Language& lang) {
   lang.conditions["scene"] = {sceneCondition, 1, 1, "scene NAME | scene #N"};
   lang.conditions["active"] = {activeCondition, 2, 2, "active PATH true|false"};
   lang.conditions["exists"] = {existsCondition, 2, 2, "exists PATH true|false"};
-  lang.conditions["field"] = {fieldCondition, 4, 8, "field PATH TYPE.FIELD OP VALUE [~TOL]"};
+  lang.conditions["field"] = {fieldCondition, 3, 8, kFieldUsage};
   lang.conditions["timescale"] = {timescaleCondition, 2, 3, "timescale OP V [~TOL]"};
   lang.conditions["log"] = {logCondition, 1, 1, "log \"S\""};
   lang.conditions["nolog"] = {nologCondition, 1, 1, "nolog \"S\""};

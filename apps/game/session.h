@@ -90,6 +90,8 @@ class Session {
   /// Field FIELD of TYPE on PATH, from "TYPE.FIELD"; error text when missing.
   bool field(const std::string& path, const std::string& typeDotField, engine::Component*& comp,
              const engine::FieldInfo*& info, std::string& error);
+  /// The class-wide field "TYPE::FIELD"; error text when the type or the field is unknown.
+  const engine::ClassFieldInfo* classField(const std::string& word, std::string& error);
   /// Evaluates a condition (words after `expect`, or after `until`).
   Check evaluate(const std::vector<std::string>& words);
   /// Log lines since the last met log expectation.
@@ -114,6 +116,13 @@ class Session {
   std::vector<std::string> logSinceMark_;
   std::vector<engine::TimelineEvent> eventsSinceMark_;
 };
+
+/// True for a word that names a class-wide field, "TYPE::FIELD".
+bool isClassFieldWord(const std::string& word);
+/// Prints a class-wide field, "TYPE::FIELD = VALUE".
+Outcome printClassField(Session& session, const std::string& word);
+/// Prints the class-wide fields of a component type, one a line, under its fields.
+void printClassFieldsOf(Session& session, const engine::TypeInfo& type);
 
 /// Adds the engine-level commands.
 void addCoreLanguage(Language& language);

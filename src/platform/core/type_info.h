@@ -13,6 +13,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/call.h"
+#include "platform/core/class_field_table.h"
 #include "platform/core/component.h"
 #include "platform/core/value.h"
 
@@ -190,6 +191,10 @@ class TypeBuilder {
     info_.methods_.back().atStart = [atStart](Component& c) { (static_cast<T&>(c).*atStart)(); };
     return *this;
   }
+  /// A class-wide field that scripts may read as TYPE::FIELD: a member of S, the class's
+  /// storage that `Engine::classFields<S>()` keeps (defined in class_fields.h).
+  template <class S, class F>
+  TypeBuilder& classField(std::string n, F S::*member);
   /// A no-argument method that may be called by name after a delay.
   TypeBuilder& delayedCall(std::string n, void (T::*fn)()) {
     method(std::move(n), fn);
@@ -232,9 +237,14 @@ class TypeRegistry {
   }
   /// Every registered type in registration order.
   const std::vector<std::unique_ptr<TypeInfo>>& all() const { return types_; }
+  /// The class-wide fields of the registered types and records.
+  ClassFieldTable& classFieldTable() { return classFields_; }
+  /// The class-wide fields of the registered types and records.
+  const ClassFieldTable& classFieldTable() const { return classFields_; }
 
  private:
   std::vector<std::unique_ptr<TypeInfo>> types_;
+  ClassFieldTable classFields_;
   std::unordered_map<std::string, const TypeInfo*> byName_;
   std::unordered_map<std::type_index, const TypeInfo*> byType_;
 };
