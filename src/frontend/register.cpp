@@ -9,6 +9,12 @@
 #include "frontend/screens/loadingcontroler.h"
 #include "frontend/screens/main_menucontrol.h"
 #include "frontend/screens/splashloded.h"
+#include "frontend/showroom/GameManager.h"
+#include "frontend/showroom/carselection.h"
+#include "frontend/showroom/dancecar.h"
+#include "frontend/showroom/selectcar.h"
+#include "frontend/showroom/selectcar10.h"
+#include "platform/core/class_fields.h"
 
 namespace frontend {
 
@@ -22,6 +28,11 @@ void registerTypes(engine::TypeRegistry& types) {
   types.add<splashloded>();
   types.add<main_menucontrol>();
   types.add<loadingcontroler>();
+  types.add<selectcar>();
+  types.add<selectcar10>();
+  types.add<carselection>();
+  types.add<dancecar>();
+  engine::addRecord<GameManager>(types);
 }
 
 }  // namespace frontend
