@@ -29,6 +29,7 @@ struct WebRequest::State {
   // A scripted answer: it is there once the clock reaches `due`; null for the network.
   std::shared_ptr<const double> clock;
   double due = 0;
+  std::size_t answerBytes = 0;  // the whole answer's size, as a transfer would count it
 };
 
 namespace {
@@ -178,6 +179,7 @@ void WebRequest::answerFrom(const WebAnswers& answers, const std::string& url) {
   switch (a.kind) {
     case WebAnswers::Kind::Body:
       s.body = a.body.substr(0, kBodyCap);
+      s.answerBytes = a.body.size();
       s.status = 200;
       break;
     case WebAnswers::Kind::Empty:
@@ -220,8 +222,8 @@ const WebRequest::State* WebRequest::finished() const {
   State& s = *state_;
   // A scripted answer arrives once its clock has reached it (within float rounding of frames).
   if (s.clock && !s.done.load(std::memory_order_relaxed) &&
-      *s.clock + 1e-6 * (1 + s.due) >= s.due) {
-    s.bytes.store(s.body.size(), std::memory_order_relaxed);
+      s.due - *s.clock <= 1e-6 * (1 + *s.clock)) {
+    s.bytes.store(s.answerBytes, std::memory_order_relaxed);
     s.done.store(true, std::memory_order_release);
   }
   return s.done.load(std::memory_order_acquire) ? &s : nullptr;
