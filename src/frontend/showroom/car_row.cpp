@@ -22,4 +22,12 @@ engine::TweenArgs glideRequest(float z) {
       .set("time", 5);
 }
 
+engine::TweenArgs spinRequest(float turns) {
+  return engine::TweenArgs()
+      .set("X", turns)
+      .set("delay", 0.1f)
+      .set("easetype", "easeoutexpo")
+      .set("time", 3.5f);
+}
+
 }  // namespace frontend

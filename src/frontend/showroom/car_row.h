@@ -1,6 +1,6 @@
 #pragma once
 // The showroom's row of five cars: where a step puts them, where the camera frames each, and
-// the move requests that slide them.
+// the requests that slide them and spin their wheels.
 
 #include <string_view>
 
@@ -23,5 +23,8 @@ engine::TweenArgs slideRequest(float x, std::string_view onstart = {},
 
 /// The camera's glide to `z`: "z", "delay" 0.1, "easetype" "easeinlinear", "time" 5.
 engine::TweenArgs glideRequest(float z);
+
+/// A wheel's spin by `turns` whole turns: "X", "delay" 0.1, "easetype" "easeoutexpo", "time" 3.5.
+engine::TweenArgs spinRequest(float turns);
 
 }  // namespace frontend

@@ -12,54 +12,43 @@ constexpr float kBackRest = 0.507f;
 
 }  // namespace
 
+engine::TweenArgs cornerRequest(float y, const engine::GameObject* oncompletetarget) {
+  engine::TweenArgs args;
+  args.set("y", y)
+      .set("time", 1)
+      .set("delay", 0)
+      .set("speed", 4)
+      .set("isLocal", true)
+      .set("easetype", engine::EaseType::Linear);
+  if (oncompletetarget) args.set("oncomplete", "reset").set("oncompletetarget", oncompletetarget);
+  return args;
+}
+
 void dancecar::danceF() {
-  drop(FL, -0.3f);
-  drop(FR, -0.3f);
+  tweens::moveTo(FL, cornerRequest(-0.3f, &gameObject()));
+  tweens::moveTo(FR, cornerRequest(-0.3f, &gameObject()));
 }
 
 void dancecar::danceB() {
-  drop(BL, -0.051f);
-  drop(BR, -0.051f);
+  tweens::moveTo(BL, cornerRequest(-0.051f, &gameObject()));
+  tweens::moveTo(BR, cornerRequest(-0.051f, &gameObject()));
 }
 
 void dancecar::danceL() {
-  drop(FL, -0.2f);
-  drop(BL, -0.051f);
+  tweens::moveTo(FL, cornerRequest(-0.2f, &gameObject()));
+  tweens::moveTo(BL, cornerRequest(-0.051f, &gameObject()));
 }
 
 void dancecar::danceR() {
-  drop(FR, -0.2f);
-  drop(BR, -0.051f);
+  tweens::moveTo(FR, cornerRequest(-0.2f, &gameObject()));
+  tweens::moveTo(BR, cornerRequest(-0.051f, &gameObject()));
 }
 
 void dancecar::reset() {
-  lift(FL, kFrontRest);
-  lift(FR, kFrontRest);
-  lift(BL, kBackRest);
-  lift(BR, kBackRest);
-}
-
-// "speed" sets the duration from the distance at 4 units a second: "time" has no effect.
-void dancecar::drop(const engine::ObjectRef& corner, float y) {
-  tweens::moveTo(corner, engine::TweenArgs()
-                             .set("y", y)
-                             .set("time", 1)
-                             .set("delay", 0)
-                             .set("speed", 4)
-                             .set("isLocal", true)
-                             .set("easetype", engine::EaseType::Linear)
-                             .set("oncomplete", "reset")
-                             .set("oncompletetarget", &gameObject()));
-}
-
-void dancecar::lift(const engine::ObjectRef& corner, float y) {
-  tweens::moveTo(corner, engine::TweenArgs()
-                             .set("y", y)
-                             .set("time", 1)
-                             .set("delay", 0)
-                             .set("speed", 4)
-                             .set("isLocal", true)
-                             .set("easetype", engine::EaseType::Linear));
+  tweens::moveTo(FL, cornerRequest(kFrontRest));
+  tweens::moveTo(FR, cornerRequest(kFrontRest));
+  tweens::moveTo(BL, cornerRequest(kBackRest));
+  tweens::moveTo(BR, cornerRequest(kBackRest));
 }
 
 void dancecar::describe(engine::TypeBuilder<dancecar>& t) {

@@ -4,8 +4,14 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/field_traits.h"
+#include "platform/packages/tween/tween_args.h"
 
 namespace frontend {
+
+/// A corner's move to local height `y` at 4 units a second ("time" has no effect beside
+/// "speed"): "y", "time" 1, "delay" 0, "speed" 4, "isLocal" true, "easetype" linear, then,
+/// when `oncompletetarget` is given, "oncomplete" "reset" and "oncompletetarget".
+engine::TweenArgs cornerRequest(float y, const engine::GameObject* oncompletetarget = nullptr);
 
 class dancecar : public engine::Component {
  public:
@@ -22,12 +28,6 @@ class dancecar : public engine::Component {
   void reset();
 
   static void describe(engine::TypeBuilder<dancecar>& t);
-
- private:
-  /// A dance move of one corner to local height `y`, which calls `reset` back as it ends.
-  void drop(const engine::ObjectRef& corner, float y);
-  /// A return move of one corner to its rest height `y`.
-  static void lift(const engine::ObjectRef& corner, float y);
 };
 
 }  // namespace frontend

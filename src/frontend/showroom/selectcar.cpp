@@ -102,12 +102,7 @@ void selectcar::slide(int leaving, int arriving) {
 void selectcar::spinWheels(const std::vector<engine::ObjectRef>& tyres, const char* name,
                            float turns) {
   for (int w = 0; w < 2; ++w)
-    if (const auto* wheel = entry(tyres, w, name))
-      tweens::rotateBy(*wheel, engine::TweenArgs()
-                                   .set("X", turns)
-                                   .set("delay", 0.1f)
-                                   .set("easetype", "easeoutexpo")
-                                   .set("time", 3.5f));
+    if (const auto* wheel = entry(tyres, w, name)) tweens::rotateBy(*wheel, spinRequest(turns));
 }
 
 void selectcar::rotatetyre1() {
