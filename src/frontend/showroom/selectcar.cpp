@@ -57,12 +57,7 @@ void selectcar::next() {
     lock_show();
   }
   if (t == 1 || t == 3 || t == 4) engine::debugLog(std::to_string(i));
-  setStats(kCars[t].stats);
-  if (t == 1) {
-    a += 1;
-    back1->setActive(true);
-  }
-  if (t == 4) next1->setActive(false);
+  arrivedByNext(t, kCars[t].stats);
 }
 
 void selectcar::back() {
@@ -84,9 +79,7 @@ void selectcar::back() {
     lock_show();
   }
   engine::debugLog(std::to_string(i));
-  setStats(kCars[t].stats);
-  next1->setActive(true);
-  back1->setActive(t >= 1 && t <= 3);
+  arrivedByBack(t, kCars[t].stats);
 }
 
 void selectcar::slide(int leaving, int arriving) {
@@ -201,14 +194,7 @@ void selectcar::backxxx() {
     engine::debugLog("aya");
     next1->setActive(true);
   }
-  if (a != 0) {
-    i -= 1;
-    if (i == 0) {
-      lock_main->setActive(false);
-      select1->setActive(true);
-      adbutt->setActive(false);
-    }
-  }
+  countBackWithoutMotion();
 }
 
 void selectcar::PERMENANT_VAR() {

@@ -64,12 +64,7 @@ class selectcar : public Showroom {
   static constexpr const char* CAR5_UNLOCKED = "CAR4_123456";
   static constexpr const char* ONCE = keys::kOnce;
 
-  /// The five cars by index: key (none for car 1), price and stats.
-  struct Car {
-    const char* key;
-    int price;
-    Stats stats;
-  };
+  /// The five cars by index.
   static const Car kCars[5];
 
   void PERMENANT_VAR();

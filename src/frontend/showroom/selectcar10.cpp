@@ -62,12 +62,7 @@ void selectcar10::next() {
     showUnlocked();
   else
     showLocked(t);
-  setStats(kCars[t].stats);
-  if (t == 1) {
-    a += 1;
-    back1->setActive(true);
-  }
-  if (t == 4) next1->setActive(false);
+  arrivedByNext(t, kCars[t].stats);
 }
 
 void selectcar10::back() {
@@ -85,9 +80,7 @@ void selectcar10::back() {
   } else {
     showLocked(t);
   }
-  setStats(kCars[t].stats);
-  next1->setActive(true);
-  back1->setActive(t >= 1 && t <= 3);
+  arrivedByBack(t, kCars[t].stats);
 }
 
 void selectcar10::adbutton() {
@@ -133,14 +126,7 @@ void selectcar10::backxxx() {
     next1->setActive(true);
   }
   if (a == 2) next1->setActive(true);
-  if (a != 0) {
-    i -= 1;
-    if (i == 0) {
-      lock_main->setActive(false);
-      select1->setActive(true);
-      adbutt->setActive(false);
-    }
-  }
+  countBackWithoutMotion();
 }
 
 void selectcar10::PERMENANT_VAR() {

@@ -89,4 +89,29 @@ void Showroom::setStats(const Stats& stats) {
   break1is->setValue(stats.brake);
 }
 
+void Showroom::arrivedByNext(int t, const Stats& stats) {
+  setStats(stats);
+  if (t == 1) {
+    a += 1;
+    back1->setActive(true);
+  }
+  if (t == 4) next1->setActive(false);
+}
+
+void Showroom::arrivedByBack(int t, const Stats& stats) {
+  setStats(stats);
+  next1->setActive(true);
+  back1->setActive(t >= 1 && t <= 3);
+}
+
+void Showroom::countBackWithoutMotion() {
+  if (a == 0) return;
+  i -= 1;
+  if (i == 0) {
+    lock_main->setActive(false);
+    select1->setActive(true);
+    adbutt->setActive(false);
+  }
+}
+
 }  // namespace frontend

@@ -48,6 +48,12 @@ class Showroom : public engine::Component {
     float steering;
     float brake;
   };
+  /// One car of a showroom: its key (none for car 1), its price and its stats.
+  struct Car {
+    const char* key;
+    int price;
+    Stats stats;
+  };
 
   /// The reward probe: one web request to the probe address; its success adds 500 coins.
   engine::Routine HasConnection();
@@ -64,6 +70,14 @@ class Showroom : public engine::Component {
   /// The first-run reset: `once` = 100, then the four car keys = 0, in this order.
   static void resetFirstRun(const char* once, const char* const (&carKeys)[4]);
   void setStats(const Stats& stats);
+  /// How `next` ends on car index t: its stats; `a` counts an arrival at car 2, which shows
+  /// the back button; car 5 hides the next button.
+  void arrivedByNext(int t, const Stats& stats);
+  /// How `back` ends on car index t: its stats; next shown; back shown unless on car 1.
+  void arrivedByBack(int t, const Stats& stats);
+  /// The older back button's last step: while `a` is not 0, `i` counts one down (past 0 too);
+  /// arriving at car 1 it hides the lock overlay and the buy button and shows select.
+  void countBackWithoutMotion();
 
   /// Element k of the scene array `name`, or null, with a line in the log, when it has none.
   template <class T>
