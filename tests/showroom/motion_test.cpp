@@ -26,6 +26,7 @@ double turnAboutX(const engine::Quat& from, const engine::Quat& to) {
 }
 
 struct WheelTrack {
+  explicit WheelTrack(engine::GameObject& w) : wheel(&w), last(w.transform().localRotation()) {}
   engine::GameObject* wheel;
   engine::Quat last;
   double turned = 0;
@@ -39,10 +40,9 @@ TEST(ShowroomMotion, WheelsTurnTheirTurnsAndStopBeforeTheSlidesEnd) {
   rig.frames(1);
   auto& tweens = *rig.engine().module<engine::TweenModule>();
   WheelTrack tracks[] = {
-      {&rig.object("/cars/car1/wheel_fl")}, {&rig.object("/cars/car1/wheel_fr")},
-      {&rig.object("/cars/car2/wheel_fl")}, {&rig.object("/cars/car2/wheel_fr")},
-      {&rig.object("/cars/car1/wheel_rl")}, {&rig.object("/cars/car2/wheel_rr")}};
-  for (auto& t : tracks) t.last = t.wheel->transform().localRotation();
+      WheelTrack(rig.object("/cars/car1/wheel_fl")), WheelTrack(rig.object("/cars/car1/wheel_fr")),
+      WheelTrack(rig.object("/cars/car2/wheel_fl")), WheelTrack(rig.object("/cars/car2/wheel_fr")),
+      WheelTrack(rig.object("/cars/car1/wheel_rl")), WheelTrack(rig.object("/cars/car2/wheel_rr"))};
   engine::GameObject& arriving = rig.object("/cars/car2");
   rig.on<frontend::selectcar>("/showroom").next();
   int slideEnded = 0;
