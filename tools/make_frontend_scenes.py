@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the front end's scenes and templates under content/: the splash, the showroom
-placeholder, the main menu with its level pages ("main_scene"), the loading screen
-("loadingscene"), the menu a level returns to ("MainMenu"), a scene for each menu that no
-other scene carries, and the build list. The written JSON is committed: playing the game
+"""Writes the front end's scenes and templates under content/: the splash, the car showroom
+("showroom"), the second showroom ("showroom2"), the motion-only showroom ("carselection"), the
+bouncing-wheels display ("dancecar"), the main menu with its level pages ("main_scene"), the
+loading screen ("loadingscene"), the menu a level returns to ("MainMenu"), a scene for each
+menu that no other scene carries, and the build list. The written JSON is committed: playing the game
 never needs this script.
 
     python3 tools/make_frontend_scenes.py
@@ -16,23 +17,26 @@ import content_json  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCENES = os.path.join(ROOT, "content", "scenes")
+MATERIALS = os.path.join(ROOT, "content", "materials")
 TEMPLATES = os.path.join(ROOT, "content", "templates")
 
 MENU_Y = -1.525879e-05  # the menu panel's local y in every placement
 SOUND_ON, SOUND_OFF = "sound_on", "sound_off"
 
 BUILD = ["splash", "showroom", "level", "level", "main_scene", "loadingscene", "MainMenu",
-         "levelpage", "simplemenu", "playmenu", "suvpage"]
+         "levelpage", "simplemenu", "playmenu", "suvpage", "showroom2", "carselection", "dancecar"]
 
 
 # ---- small builders ----
 
-def obj(name, comps=None, children=None, active=None, pos=None, scale=None, keep=None):
+def obj(name, comps=None, children=None, active=None, pos=None, scale=None, keep=None, rot=None):
     o = {"name": name}
     if active is not None:
         o["active"] = active
     if pos is not None:
         o["position"] = list(pos)
+    if rot is not None:
+        o["rotation"] = list(rot)
     if scale is not None:
         o["scale"] = [scale, scale, scale]
     if comps:
@@ -208,14 +212,189 @@ def splash():
     ])
 
 
+# ---- showrooms ----
+
+# A step slides the arriving car to x 78.86 and the leaving one back to x 83.55; the camera,
+# at x 72 looking along +x, moves only along z, and its z for car n frames that car.
+ARRIVING_X, LEAVING_X = 78.86, 83.55
+CAMERA_Z = [300, 295.95, 290.89, 285.8, 281.01]
+CAR_COLOURS = [[0.85, 0.85, 0.85, 1], [0.1, 0.1, 0.1, 1], [0.6, 0.1, 0.1, 1], [0.2, 0.3, 0.6, 1],
+               [0.9, 0.6, 0.1, 1]]
+WHEELS = [("wheel_fl", (-0.8, 0.35, 1.3)), ("wheel_fr", (0.8, 0.35, 1.3)),
+          ("wheel_rl", (-0.8, 0.35, -1.3)), ("wheel_rr", (0.8, 0.35, -1.3))]
+
+
+def renderer(material):
+    return {"type": "Renderer", "material": material}
+
+
+def showroom_materials():
+    """The cars' body and trim in their own colours (the paint tints a renderer's own copy)."""
+    out = {}
+    for n, colour in enumerate(CAR_COLOURS, 1):
+        out[f"car{n}_body"] = {"shader": "lit", "color": colour}
+        out[f"car{n}_trim"] = {"shader": "lit", "color": colour}
+    out["tyre"] = {"shader": "lit", "color": [0.08, 0.08, 0.08, 1]}
+    out["turntable"] = {"shader": "lit", "color": [0.5, 0.5, 0.55, 1]}
+    out["suv"] = {"shader": "lit", "color": [0.85, 0.85, 0.8, 1]}
+    return out
+
+
+def car(n, pos, active=None):
+    """Car n: a body and a trim that the paint reaches, and four wheels (front pair first)."""
+    return obj(f"car{n}", children=[
+        obj("body", [renderer(f"car{n}_body")]),
+        obj("trim", [renderer(f"car{n}_trim")]),
+        *[obj(w, [renderer("tyre")], pos=p) for w, p in WHEELS],
+    ], pos=pos, active=active)
+
+
+def car_row():
+    """The five cars in a row along z, car 1 in front."""
+    return obj("cars", children=[
+        car(n, (ARRIVING_X if n == 1 else LEAVING_X, 0, CAMERA_Z[n - 1])) for n in range(1, 6)])
+
+
+def showroom_camera(z=CAMERA_Z[0]):
+    return obj("camera", [{"type": "Camera", "depth": 0}], pos=(72, 1.5, z), rot=(0, 90, 0))
+
+
+def stat_bars():
+    bar = lambda name, y: obj(name, [rect(1000, y, 300, 30), {"type": "Image", "sprite": "bar"},
+                                     {"type": "Slider", "interactable": False, "minValue": 0,
+                                      "maxValue": 100, "value": 0}])
+    return obj("stats", children=[bar("speed", 600), bar("steering", 550), bar("brake", 500)])
+
+
+def image(name, x, y, sprite, w=120, h=120, active=None, children=None):
+    return obj(name, [rect(x, y, w, h), {"type": "Image", "sprite": sprite}], children, active=active)
+
+
+def message(name, x, y, text):
+    return obj(name, [rect(x, y, 600, 200), {"type": "Image", "sprite": "dialog"},
+                      {"type": "Text", "text": text}], active=False)
+
+
+def coin_showroom_canvas(t, c, extra, lock_children=None):
+    """The buttons, lock, coin text, stat bars and messages both coin showrooms have."""
+    return canvas([
+        obj("coins", [rect(140, 660, 200, 60), {"type": "Text", "text": "0"}]),
+        button("select", 1100, 100, "Select", call(t, c, "nextlevel")),
+        button("back", 100, 640, "Back", call(t, c, "backlevel")),
+        button("nextcar", 1180, 360, ">", call(t, c, "next"), w=100),
+        button("prevcar", 100, 360, "<", call(t, c, "back"), w=100, active=False),
+        button("buy", 640, 100, "Buy", call(t, c, "adbutton"), active=False),
+        image("lock", 640, 360, "lock", 200, 200, active=False, children=lock_children),
+        stat_bars(),
+        button("reward", 1100, 220, "+500", call(t, c, "adButton1"), sprite="coin_button"),
+        message("adimage", 640, 360, "No connection"),
+        *extra,
+    ])
+
+
+def selectcar_links():
+    cars = [f"/cars/car{n}" for n in range(1, 6)]
+    links = {
+        "type": "selectcar",
+        "CarRend": [f"{p}/body" for p in cars], "CarRend2": [f"{p}/trim" for p in cars],
+        "color": [0, 0, 0, 0, 0],
+    }
+    for n, p in enumerate(cars, 1):
+        links[f"tyres{n}"] = [f"{p}/{w}" for w, _ in WHEELS]
+    links.update({
+        "lock_main": "/Canvas/lock", "select1": "/Canvas/select", "next1": "/Canvas/nextcar",
+        "back1": "/Canvas/prevcar", "adbutt": "/Canvas/buy", "carmodel": cars, "camera": "/camera",
+        "coins": "/Canvas/coins",
+    })
+    for n in range(1, 5):
+        links[f"unlockimg{n}"] = f"/Canvas/locks/car{n + 1}"
+    links.update({"adimage": "/Canvas/adimage", "speed1": "/Canvas/stats/speed",
+                  "stering1": "/Canvas/stats/steering", "break1is": "/Canvas/stats/brake"})
+    return links
+
+
 def showroom():
-    # Until the showroom exists: its select and back buttons are there but lead nowhere yet.
+    # `selectcar`: the cars slide along the row; cars 2 to 5 each have their lock image.
+    t, c = "/showroom", "selectcar"
+    paints = [("green", "greencolor", "paint_green"), ("red", "redcolor", "paint_red"),
+              ("blue", "bluecolor", "paint_blue"), ("yellow", "yellowcolor", "paint_yellow")]
     return scene([
-        obj("placeholder", [{"type": "Text", "text": "Showroom (not built yet)"}]),
-        camera("camera", 0),
+        obj("showroom", [selectcar_links()]),
+        showroom_camera(),
+        car_row(),
+        coin_showroom_canvas(t, c, [
+            obj("locks", children=[image(f"car{n}", 640, 520, "lock_small", active=False)
+                                   for n in range(2, 6)]),
+            obj("paint", children=[
+                button(name, 300 + k * 120, 100, "", call(t, c, method), sprite=sprite, w=100, h=100)
+                for k, (name, method, sprite) in enumerate(paints)]),
+        ]),
+    ])
+
+
+def showroom2():
+    # `selectcar10`: each car is a pair of models, its body and its stand, switched on and off
+    # in one place; car 1's pair is shown.
+    t, c = "/showroom", "selectcar10"
+    place_at = (ARRIVING_X, 0, CAMERA_Z[0])
+    cars = [car(n, place_at, active=n == 1) for n in range(1, 6)]
+    stands = [obj(f"stand{n}", [renderer("turntable")], pos=place_at, active=n == 1)
+              for n in range(1, 6)]
+    return scene([
+        obj("showroom", [{
+            "type": c, "needcoins": "/Canvas/needcoins", "Price": "/Canvas/lock/price",
+            "lock_main": "/Canvas/lock", "select1": "/Canvas/select", "next1": "/Canvas/nextcar",
+            "back1": "/Canvas/prevcar", "adbutt": "/Canvas/buy",
+            "carmodel": [f"/cars/car{n}" for n in range(1, 6)],
+            "carmodel2": [f"/stands/stand{n}" for n in range(1, 6)],
+            "camera": "/camera", "coins": "/Canvas/coins", "unlockimg1": "/Canvas/lockimage",
+            "adimage": "/Canvas/adimage", "speed1": "/Canvas/stats/speed",
+            "stering1": "/Canvas/stats/steering", "break1is": "/Canvas/stats/brake"}]),
+        showroom_camera(),
+        obj("cars", children=cars),
+        obj("stands", children=stands),
+        coin_showroom_canvas(t, c, [
+            image("lockimage", 640, 520, "lock_small", active=False),
+            message("needcoins", 640, 360, "You need more coins"),
+        ], lock_children=[obj("price", [rect(640, 240, 200, 60), {"type": "Text", "text": ""}])]),
+    ])
+
+
+def car_selection():
+    # `carselection`: the arrows slide the row; the previous arrow is hidden at the start.
+    t, c = "/carselection", "carselection"
+    return scene([
+        obj("carselection", [{"type": c, "carmodel": [f"/cars/car{n}" for n in range(1, 6)],
+                              "nextbtn": "/Canvas/next", "prevbtn": "/Canvas/prev",
+                              "camera": "/camera"}]),
+        showroom_camera(),
+        car_row(),
         canvas([
-            button("select", 1100, 100, "Select"),
-            button("back", 100, 640, "Back"),
+            button("next", 1180, 360, ">", call(t, c, "CarAnimNext"), w=100),
+            button("prev", 100, 360, "<", call(t, c, "CarAnimPrev"), w=100, active=False),
+        ]),
+    ])
+
+
+def dance_car():
+    # `dancecar`: the corners stand at their rest heights, the front pair at 0.49 and the back
+    # pair at 0.507 above the car's root.
+    t, c = "/dancecar", "dancecar"
+    corner = lambda name, x, y, z: obj(name, [renderer("tyre")], pos=(x, y, z))
+    return scene([
+        obj("dancecar", [{"type": c, "FL": "/car/FL", "FR": "/car/FR", "BR": "/car/BR",
+                          "BL": "/car/BL"}]),
+        obj("camera", [{"type": "Camera", "depth": 0}], pos=(0, 1.5, -6)),
+        obj("car", children=[
+            obj("body", [renderer("car1_body")], pos=(0, 0.8, 0)),
+            corner("FL", -0.8, 0.49, 1.3), corner("FR", 0.8, 0.49, 1.3),
+            corner("BR", 0.8, 0.507, -1.3), corner("BL", -0.8, 0.507, -1.3),
+        ]),
+        canvas([
+            button("front", 400, 100, "Front", call(t, c, "danceF")),
+            button("back", 640, 100, "Back", call(t, c, "danceB")),
+            button("left", 160, 100, "Left", call(t, c, "danceL")),
+            button("right", 880, 100, "Right", call(t, c, "danceR")),
         ]),
     ])
 
@@ -378,12 +557,15 @@ def main():
     templates = {"loading_group": loading_group(), "level_pages": level_pages()}
     for name, value in templates.items():
         content_json.write(os.path.join(TEMPLATES, name + ".json"), value)
-    scenes = {"splash": splash(), "showroom": showroom(), "main_scene": main_scene(),
+    scenes = {"splash": splash(), "showroom": showroom(), "showroom2": showroom2(),
+              "carselection": car_selection(), "dancecar": dance_car(), "main_scene": main_scene(),
               "loadingscene": loadingscene(), "MainMenu": main_menu(), "levelpage": level_page(),
               "simplemenu": simple_menu(), "playmenu": play_menu(), "suvpage": suv_page()}
     for name, value in scenes.items():
         content_json.write(os.path.join(SCENES, name + ".json"), value)
     content_json.write(os.path.join(SCENES, "build.json"), {"scenes": BUILD})
+    for name, value in showroom_materials().items():
+        content_json.write(os.path.join(MATERIALS, name + ".json"), value)
     old = os.path.join(SCENES, "menu.json")
     if os.path.exists(old):
         os.remove(old)

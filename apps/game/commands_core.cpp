@@ -205,6 +205,9 @@ Outcome printCommand(Session& s, const ScriptLine& l) {
     fmt::print("  {}{}\n", c->type().name(), c->enabled() ? "" : " (disabled)");
     for (const engine::FieldInfo* f : c->type().allFields())
       fmt::print("    {} = {}\n", f->name, f->codec->toText(f->address(*c)));
+    for (const engine::TypeInfo* t = &c->type(); t; t = t->base())
+      for (const engine::ClassFieldInfo& f : t->classFields())
+        fmt::print("    {}::{} = {}\n", t->name(), f.name, f.codec->toText(f.address()));
   }
   return Outcome::ok();
 }

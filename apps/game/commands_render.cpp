@@ -35,6 +35,7 @@ CommandFn setCommand(CommandFn plain) {
     const bool found = classWide ? resolveClassField(s, l.words[1], slot, err)
                                  : resolveField(s, l.words[1], l.words[2], slot, err);
     if (!found) return Outcome::error(err);
+    if (!slot.address) return Outcome::error(l.words[1] + ": its record does not exist yet");
     engine::WorldResolver resolver(s.engine());
     if (!slot.codec->fromText(slot.address, l.words.back(), resolver, err))
       return Outcome::error(l.words[l.words.size() - 2] + ": " + err);
@@ -118,17 +119,22 @@ Outcome printClassFields(Session& s, const std::string& word) {
   const auto sep = word.find("::");
   if (sep + 2 == word.size()) {
     const engine::TypeInfo* t = s.engine().types().find(word.substr(0, sep));
-    if (!t) return Outcome::error("unknown component type " + word.substr(0, sep));
+    if (!t) return Outcome::error("no class-wide fields of " + word.substr(0, sep));
     fmt::print("{} class-wide fields\n", t->name());
     for (const engine::TypeInfo* b = t; b; b = b->base())
-      for (const engine::ClassFieldInfo& f : b->classFields())
-        fmt::print("  {} = {}\n", f.name, f.codec->toText(f.address()));
+      for (const engine::ClassFieldInfo& f : b->classFields()) {
+        const void* at = f.address();
+        fmt::print("  {} = {}\n", f.name, at ? f.codec->toText(at) : "(does not exist yet)");
+      }
     return Outcome::ok();
   }
   FieldSlot slot;
   std::string err;
   if (!resolveClassField(s, word, slot, err)) return Outcome::error(err);
-  fmt::print("{} = {}\n", word, slot.codec->toText(slot.address));
+  if (slot.address)
+    fmt::print("{} = {}\n", word, slot.codec->toText(slot.address));
+  else
+    fmt::print("{}: {} does not exist yet\n", word, word.substr(0, word.find("::")));
   return Outcome::ok();
 }
 

@@ -78,6 +78,7 @@ ConditionFn fieldCondition(ConditionFn plain) {
     if (classWide) {
       if (a.size() != 3) return {false, "", "usage: field TYPE::FIELD OP VALUE [~TOL]"};
       if (!resolveClassField(s, a[0], slot, err)) return {false, "", err};
+      if (!slot.address) return {false, a[0].substr(0, a[0].find("::")) + " does not exist yet"};
       a.erase(a.begin());
     } else {
       if (a.size() != 4) return {false, "", "usage: field PATH TYPE.FIELD[N] OP VALUE [~TOL]"};

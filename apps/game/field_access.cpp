@@ -65,7 +65,7 @@ bool resolveClassField(Session& s, const std::string& word, FieldSlot& out, std:
   if (!splitIndices(word.substr(sep + 2), name, indices, error)) return false;
   const engine::TypeInfo* t = s.engine().types().find(typeName);
   if (!t) {
-    error = "unknown component type " + typeName;
+    error = "no class-wide fields of " + typeName;
     return false;
   }
   const engine::ClassFieldInfo* f = t->classField(name);
@@ -74,7 +74,11 @@ bool resolveClassField(Session& s, const std::string& word, FieldSlot& out, std:
     return false;
   }
   out = {f->codec, f->address()};
-  return descend(out, indices, word, error);
+  if (!out.address && !indices.empty()) {
+    error = word + ": " + typeName + " does not exist yet";
+    return false;
+  }
+  return !out.address || descend(out, indices, word, error);
 }
 
 bool resolveField(Session& s, const std::string& path, const std::string& word, FieldSlot& out,

@@ -19,7 +19,8 @@ bool isClassFieldWord(const std::string& word);
 /// True when a word ends in a list index ("FIELD[3]").
 bool hasElementIndex(const std::string& word);
 
-/// The class-wide field "TYPE::FIELD[i]..."; false with an error when there is none.
+/// The class-wide field "TYPE::FIELD[i]..."; false with an error when there is none. A record's
+/// field has a null address while the record does not exist yet.
 bool resolveClassField(Session& s, const std::string& word, FieldSlot& out, std::string& error);
 /// The field "TYPE.FIELD[i]..." of the component TYPE on PATH; false with an error.
 bool resolveField(Session& s, const std::string& path, const std::string& word, FieldSlot& out,

@@ -11,6 +11,11 @@
 #include "frontend/screens/loadingcontroler.h"
 #include "frontend/screens/main_menucontrol.h"
 #include "frontend/screens/splashloded.h"
+#include "frontend/showroom/GameManager.h"
+#include "frontend/showroom/carselection.h"
+#include "frontend/showroom/dancecar.h"
+#include "frontend/showroom/selectcar.h"
+#include "frontend/showroom/selectcar10.h"
 
 namespace frontend {
 
@@ -26,6 +31,11 @@ void registerTypes(engine::TypeRegistry& types) {
   types.add<loadingcontroler>();
   types.add<ADManager>();
   types.add<watchad>();
+  types.add<selectcar>();
+  types.add<selectcar10>();
+  types.add<carselection>();
+  types.add<dancecar>();
+  types.addRecord<GameManager>();
 }
 
 }  // namespace frontend

@@ -1,5 +1,6 @@
 #pragma once
-// The front end's component types: splash, menus, level pages, loading screens and ads.
+// The front end's component types: splash, menus, level pages, loading screens, showrooms and
+// ads, and the process-wide record.
 
 #include "platform/core/type_info.h"
 

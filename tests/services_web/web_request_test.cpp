@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/local_server.h"
 #include "platform/services/settings.h"
 #include "platform/services/web_request.h"
-#include "services_web/support/local_server.h"
 #include "services_web/support/temp_dir.h"
 
 namespace webtest {
@@ -91,6 +91,33 @@ TEST(WebRequestTest, FailuresEndAsDoneWithAnErrorWithinTheTimeout) {
     EXPECT_NE(r.error(), "") << c.what;
     EXPECT_EQ(r.status(), 0) << c.what;
   }
+}
+
+TEST(WebRequestTest, AHugeAnswerStreamsOnTheWorkerAndEndsAtTheTimeout) {
+  LocalServer flood(LocalServer::Mode::Flood);
+  WebRequest r;
+  const auto t0 = Clock::now();
+  ASSERT_TRUE(r.start(flood.url(), {1, 1.0}));
+  // The game thread's polls return while the body pours in.
+  bool pollsWhileStreaming = false;
+  while (!r.isDone() && since(t0) < 5) {
+    if (flood.sent() > (4 << 20) && !r.isDone()) pollsWhileStreaming = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(r.isDone());
+  EXPECT_TRUE(pollsWhileStreaming) << flood.sent() << " bytes sent";
+  EXPECT_LT(since(t0), 3);
+  EXPECT_NE(r.error(), "");
+  EXPECT_GT(r.bytes(), std::size_t{1} << 20);
+  EXPECT_LE(r.text().size(), std::size_t{1} << 20) << "the kept body is capped";
+}
+
+TEST(WebRequestTest, AnAnswerThatIsNoHttpEndsWithAnError) {
+  LocalServer garbage(LocalServer::Mode::Garbage, std::string(5000, '\x01') + "\r\n\r\n");
+  WebRequest r;
+  ASSERT_TRUE(r.start(garbage.url(), {1, 2}));
+  ASSERT_TRUE(pollUntilDone(r, 5));
+  EXPECT_NE(r.error(), "");
 }
 
 TEST(WebRequestTest, OtherSchemesAreRefusedAtOnce) {

@@ -105,6 +105,7 @@ void Engine::wireTimeline() {
 
 void Engine::frame(float dt) {
   time_.beginFrame(dt);
+  webAnswers_.setClock(time_.realtimeSinceStartup());
   hooks_.run(FramePhase::FrameBegin);
   hooks_.run(FramePhase::Input);
   world_->runPendingStarts();

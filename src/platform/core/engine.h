@@ -22,6 +22,7 @@
 #include "platform/services/prefs_store.h"
 #include "platform/services/random.h"
 #include "platform/services/settings.h"
+#include "platform/services/web_answers.h"
 
 namespace engine {
 
@@ -65,6 +66,8 @@ class Engine {
   Device& device() { return device_; }
   /// Opens links as the settings say; opened links go to the timeline, refusals to the log.
   UrlOpener& urlOpener() { return urlOpener_; }
+  /// Scripted answers to web requests, on the clock of unscaled frame time.
+  WebAnswers& webAnswers() { return webAnswers_; }
   const EngineConfig& config() const { return config_; }
 
   /// Adds a module (physics, tweens, UI, ...): its hooks join the frame phases it names.
@@ -107,6 +110,7 @@ class Engine {
   Random random_;
   Device device_;
   UrlOpener urlOpener_;
+  WebAnswers webAnswers_;
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<World> world_;
   std::unique_ptr<SceneManager> scenes_;

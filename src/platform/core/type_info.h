@@ -125,6 +125,8 @@ class TypeInfo {
  private:
   template <class T>
   friend class TypeBuilder;
+  template <class R>
+  friend class RecordBuilder;
   friend class TypeRegistry;
   std::string name_;
   const TypeInfo* base_ = nullptr;
@@ -249,7 +251,8 @@ class TypeBuilder {
     return *this;
   }
   /// A no-argument method that may be called by name after a delay.
-  TypeBuilder& delayedCall(std::string n, void (T::*fn)()) {
+  template <class C>
+  requires std::is_base_of_v<C, T> TypeBuilder& delayedCall(std::string n, void (C::*fn)()) {
     method(std::move(n), fn);
     info_.methods_.back().delayedCall = true;
     return *this;
@@ -270,11 +273,47 @@ class TypeBuilder {
   TypeRegistry& registry_;
 };
 
+/// Describes a plain record R that is not a component (a process-wide record made on first
+/// use): its fields are class-wide fields that scripts read as NAME::FIELD. R offers
+/// `static R* existing()` (null until code first makes it) and
+/// `static void describe(RecordBuilder<R>&)`.
+template <class R>
+class RecordBuilder {
+ public:
+  explicit RecordBuilder(TypeInfo& info) : info_(info) {}
+
+  /// The name scripts use for the record.
+  RecordBuilder& name(std::string n) {
+    info_.name_ = std::move(n);
+    return *this;
+  }
+  /// A field of the record; it has no storage (a null address) while the record does not exist.
+  template <class F>
+  RecordBuilder& field(std::string n, F R::*member) {
+    ClassFieldInfo f;
+    f.name = std::move(n);
+    f.codec = &codecFor<F>();
+    f.address = [member]() -> void* {
+      R* r = R::existing();
+      return r ? &(r->*member) : nullptr;
+    };
+    info_.classFields_.push_back(std::move(f));
+    return *this;
+  }
+
+ private:
+  TypeInfo& info_;
+};
+
 class TypeRegistry {
  public:
   /// Registers T through its static describe function; registering twice is harmless.
   template <class T>
   const TypeInfo& add();
+  /// Registers the record R through its static describe (see RecordBuilder); scenes cannot
+  /// place it, scripts read its fields as class-wide fields.
+  template <class R>
+  const TypeInfo& addRecord();
   /// Type by registered name, or null.
   [[nodiscard]] const TypeInfo* find(std::string_view name) const;
   /// Type of a C++ class, or null when not registered.
@@ -370,6 +409,21 @@ const TypeInfo& TypeRegistry::add() {
     ref.factory_ = [] { return std::unique_ptr<Component>(new T()); };
   ref.phases_ = detail::overriddenPhases<T>();
   ref.contacts_ = detail::overriddenContacts<T>();
+  byName_[ref.name_] = &ref;
+  return ref;
+}
+
+template <class R>
+const TypeInfo& TypeRegistry::addRecord() {
+  static_assert(!std::is_base_of_v<Component, R>, "a component registers with add()");
+  if (const TypeInfo* known = find(std::type_index(typeid(R)))) return *known;
+  auto info = std::make_unique<TypeInfo>();
+  TypeInfo& ref = *info;
+  types_.push_back(std::move(info));
+  byType_[std::type_index(typeid(R))] = &ref;
+  ref.cppType_ = std::type_index(typeid(R));
+  RecordBuilder<R> builder(ref);
+  R::describe(builder);
   byName_[ref.name_] = &ref;
   return ref;
 }

@@ -3,12 +3,14 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <limits>
 #include <mutex>
 
 #include <fmt/format.h>
 
 #include "platform/services/open_url.h"
 #include "platform/services/settings.h"
+#include "platform/services/web_answers.h"
 
 namespace engine {
 
@@ -24,6 +26,10 @@ struct WebRequest::State {
   std::string error;
   std::string body;
   long status = 0;
+  // A scripted answer: it is there once the clock reaches `due`; null for the network.
+  std::shared_ptr<const double> clock;
+  double due = 0;
+  std::size_t answerBytes = 0;  // the whole answer's size, as a transfer would count it
 };
 
 namespace {
@@ -158,7 +164,35 @@ WebRequest::Timeouts WebRequest::Timeouts::probe(const Settings& settings) {
   return t;
 }
 
-bool WebRequest::start(const std::string& url, Timeouts timeouts) {
+void WebRequest::answerFrom(const WebAnswers& answers, const std::string& url) {
+  const WebAnswers::Answer& a = *answers.find(url);
+  State& s = *state_;
+  s.clock = answers.clock();
+  const double limit =
+      s.timeouts.total > 0 ? s.timeouts.total : std::numeric_limits<double>::infinity();
+  if (a.kind == WebAnswers::Kind::Silent || a.after > limit) {
+    s.due = *s.clock + limit;
+    s.error = curl_easy_strerror(CURLE_OPERATION_TIMEDOUT);
+    return;
+  }
+  s.due = *s.clock + std::max(0.0, a.after);
+  switch (a.kind) {
+    case WebAnswers::Kind::Body:
+      s.body = a.body.substr(0, kBodyCap);
+      s.answerBytes = a.body.size();
+      s.status = 200;
+      break;
+    case WebAnswers::Kind::Empty:
+      s.status = 200;
+      break;
+    case WebAnswers::Kind::Refused:
+    case WebAnswers::Kind::Silent:
+      s.error = curl_easy_strerror(CURLE_COULDNT_CONNECT);
+      break;
+  }
+}
+
+bool WebRequest::start(const std::string& url, Timeouts timeouts, const WebAnswers* answers) {
   release();
   state_ = std::make_shared<State>();
   state_->url = url;
@@ -167,6 +201,10 @@ bool WebRequest::start(const std::string& url, Timeouts timeouts) {
     state_->error = "not an http or https address";
     state_->done.store(true, std::memory_order_release);
     return false;
+  }
+  if (answers && answers->find(url)) {
+    answerFrom(*answers, url);
+    return true;
   }
   initCurlOnce();
   try {
@@ -180,7 +218,15 @@ bool WebRequest::start(const std::string& url, Timeouts timeouts) {
 }
 
 const WebRequest::State* WebRequest::finished() const {
-  return state_ && state_->done.load(std::memory_order_acquire) ? state_.get() : nullptr;
+  if (!state_) return nullptr;
+  State& s = *state_;
+  // A scripted answer arrives once its clock has reached it (within float rounding of frames).
+  if (s.clock && !s.done.load(std::memory_order_relaxed) &&
+      s.due - *s.clock <= 1e-6 * (1 + *s.clock)) {
+    s.bytes.store(s.answerBytes, std::memory_order_relaxed);
+    s.done.store(true, std::memory_order_release);
+  }
+  return s.done.load(std::memory_order_acquire) ? &s : nullptr;
 }
 
 bool WebRequest::isDone() const {
@@ -188,6 +234,7 @@ bool WebRequest::isDone() const {
 }
 
 std::size_t WebRequest::bytes() const {
+  if (state_ && state_->clock) finished();
   return state_ ? state_->bytes.load(std::memory_order_relaxed) : 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// One web request, run by libcurl on a worker thread and polled from the game thread.
+// One web request, run by libcurl on a worker thread and polled from the game thread; or, for
+// an address that scripted answers hold, answered from there on their clock.
 
 #include <atomic>
 #include <cstddef>
@@ -10,6 +11,7 @@
 namespace engine {
 
 class Settings;
+class WebAnswers;
 
 class WebRequest {
  public:
@@ -31,8 +33,9 @@ class WebRequest {
   WebRequest& operator=(WebRequest&& other) noexcept;
 
   /// Starts a GET of an http or https address; cancels a request still running. False when
-  /// the request is refused at once (then it is done, with an error).
-  bool start(const std::string& url, Timeouts timeouts);
+  /// the request is refused at once (then it is done, with an error). An address that
+  /// `answers` holds is answered from there instead of the network.
+  bool start(const std::string& url, Timeouts timeouts, const WebAnswers* answers = nullptr);
   /// Cancels a running request; it is done at once, with the error "cancelled".
   void cancel();
 
@@ -53,6 +56,7 @@ class WebRequest {
 
  private:
   void release();
+  void answerFrom(const WebAnswers& answers, const std::string& url);
   const State* finished() const;
 
   std::shared_ptr<State> state_;

@@ -1,6 +1,7 @@
 #pragma once
-// A tiny HTTP server on 127.0.0.1 for the web-request tests: it answers every request with a
-// fixed body, or accepts connections and never answers.
+// A tiny HTTP server on 127.0.0.1 for tests of web requests: it answers every request with a
+// fixed body, accepts connections and never answers, floods a body that never ends, or
+// answers with bytes that are no HTTP.
 
 #include <atomic>
 #include <string>
@@ -10,7 +11,12 @@ namespace webtest {
 
 class LocalServer {
  public:
-  enum class Mode { Answer, Silent };
+  enum class Mode {
+    Answer,   // HTTP 200 with the body
+    Silent,   // holds the connection open and sends nothing
+    Flood,    // HTTP 200 announcing a huge body, sent as fast as the client takes it, unending
+    Garbage,  // the body's bytes in place of an HTTP answer, then closes
+  };
   /// Listens on a free port of 127.0.0.1.
   LocalServer(Mode mode, std::string body = {});
   /// Stops listening and closes every connection.
@@ -24,15 +30,19 @@ class LocalServer {
   std::string url(const std::string& path = "/") const;
   /// Requests accepted so far.
   int accepted() const { return accepted_.load(); }
+  /// Bytes sent so far.
+  long long sent() const { return sent_.load(); }
 
  private:
   void serve();
+  void flood(int c);
   Mode mode_;
   std::string body_;
   int listenFd_ = -1;
   int wakeFd_[2] = {-1, -1};
   int port_ = 0;
   std::atomic<int> accepted_{0};
+  std::atomic<long long> sent_{0};
   std::thread thread_;
 };
 

@@ -1,4 +1,4 @@
-#include "services_web/support/local_server.h"
+#include "common/local_server.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -73,18 +73,44 @@ void LocalServer::serve() {
       if (n <= 0) break;
       head.append(buf, static_cast<std::size_t>(n));
     }
-    const std::string reply = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
-                              std::to_string(body_.size()) + "\r\nConnection: close\r\n\r\n" +
-                              body_;
+    if (mode_ == Mode::Flood) {
+      flood(c);
+      ::close(c);
+      continue;
+    }
+    const std::string reply =
+        mode_ == Mode::Garbage
+            ? body_
+            : "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
+                  std::to_string(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_;
     std::size_t sent = 0;
     while (sent < reply.size()) {
-      const ssize_t n = ::write(c, reply.data() + sent, reply.size() - sent);
+      const ssize_t n = ::send(c, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
       if (n <= 0) break;
       sent += static_cast<std::size_t>(n);
+      sent_ += n;
     }
     ::close(c);
   }
   for (int c : open) ::close(c);
+}
+
+void LocalServer::flood(int c) {
+  const std::string head =
+      "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 1000000000000\r\n\r\n";
+  if (::write(c, head.data(), head.size()) <= 0) return;
+  const std::string chunk(64 * 1024, 'x');
+  // Until the client hangs up or the server stops; the stop is checked between chunks.
+  for (;;) {
+    pollfd fds[2] = {{wakeFd_[0], POLLIN, 0}, {c, POLLOUT, 0}};
+    if (::poll(fds, 2, 100) < 0) continue;
+    if (fds[0].revents) return;
+    if (fds[1].revents & (POLLERR | POLLHUP)) return;
+    if (!(fds[1].revents & POLLOUT)) continue;
+    const ssize_t n = ::send(c, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+    if (n <= 0) return;
+    sent_ += n;
+  }
 }
 
 int closedPort() {
