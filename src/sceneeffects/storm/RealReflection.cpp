@@ -92,6 +92,7 @@ void RealReflection::onDisable() {
 
 void RealReflection::describe(engine::TypeBuilder<RealReflection>& t) {
   t.name("RealReflection")
+      .field("enabled", &RealReflection::enabledField_)
       .field("cubemapSize", &RealReflection::cubemapSize)
       .field("cubemapFarClip", &RealReflection::cubemapFarClip)
       .field("oneFacePerFrame", &RealReflection::oneFacePerFrame)

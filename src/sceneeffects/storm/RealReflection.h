@@ -2,6 +2,7 @@
 // Renders its object's surroundings into a cube map from a hidden camera and hands the cube map
 // to the object's materials (and, if asked, its direct children's) as "_Cube".
 
+#include "platform/core/enabled_field.h"
 #include "platform/core/engine.h"
 #include "platform/core/layer_mask.h"
 #include "platform/core/ref.h"
@@ -32,6 +33,7 @@ class RealReflection : public engine::Component {
   void createCamera();
   bool createCubemap();
   void handToMaterials(engine::GameObject& obj);
+  engine::EnabledField enabledField_{*this};
   bool cubemapFailureLogged_ = false;
 };
 
