@@ -1,6 +1,7 @@
 // The swaying camera (CamMove) and the mouse orbit camera (PlanetMouseOrbit with ClampAngle).
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -62,6 +63,9 @@ TEST_F(Cameras, CamMoveStandsStillWhileTheTimeScaleIsZero) {
 
 struct Clamp {
   float angle, min, max, expected;
+  friend void PrintTo(const Clamp& c, std::ostream* os) {
+    *os << c.angle << " in [" << c.min << ", " << c.max << "]";
+  }
 };
 
 class ClampAngles : public ::testing::TestWithParam<Clamp> {};

@@ -1,11 +1,13 @@
 // PrefabChange (the template showcase), the missile and its launcher, and hideMouse.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "common/test_engine.h"
+#include "demo/support/keys.h"
 #include "platform/input/input.h"
 #include "platform/ui/text.h"
 #include "sceneeffects/demo/PrefabChange.h"
@@ -20,13 +22,6 @@ using sceneeffects::PrefabChange;
 class Controls : public ::testing::Test {
  protected:
   Controls() { rig_.load("controls"); }
-  /// Presses and lets go of a key: down in one frame, up in the next.
-  void press(const char* key) {
-    engine::input().setKey(key, true);
-    rig_.frames(1);
-    engine::input().setKey(key, false);
-    rig_.frames(1);
-  }
   /// The root objects named `name`.
   std::vector<engine::GameObject*> roots(const std::string& name) {
     std::vector<engine::GameObject*> out;
@@ -59,6 +54,7 @@ struct Wrap {
   const char* what;
   std::vector<std::string> templates;
   std::vector<Press> presses;
+  friend void PrintTo(const Wrap& w, std::ostream* os) { *os << w.what; }
 };
 
 class ShowcaseWrap : public ::testing::TestWithParam<Wrap> {};
@@ -72,10 +68,7 @@ TEST_P(ShowcaseWrap, UpAndDownStepThroughTheTemplatesKeepingOneOnShow) {
   rig.frames(1);
   for (const Press& p : GetParam().presses) {
     const engine::ObjectId before = showcase.mActual.id();
-    engine::input().setKey(p.key, true);
-    rig.frames(1);
-    engine::input().setKey(p.key, false);
-    rig.frames(1);
+    press(rig, p.key);
     EXPECT_EQ(showcase.mIndex, p.index) << p.key;
     const std::string& name = GetParam().templates[static_cast<std::size_t>(p.index)];
     ASSERT_TRUE(showcase.mActual);
@@ -98,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Controls, TheCaptionIsTheIndexASpaceAndTheTemplatesName) {
   rig_.frames(1);
-  for (int i = 0; i < 4; ++i) press("up");
+  for (int i = 0; i < 4; ++i) press(rig_, "up");
   EXPECT_EQ(caption(), "4 Tree");
   EXPECT_EQ(roots("Tree").size(), 1u);
   EXPECT_TRUE(roots("Crate").empty());
@@ -108,8 +101,8 @@ TEST_F(Controls, WithoutTemplatesAKeyPressShowsNothing) {
   rig_.frames(1);
   auto& empty = rig_.on<PrefabChange>("/EmptyShowcase");
   const std::size_t objects = rig_.world().objectCount();
-  press("up");
-  press("down");
+  press(rig_, "up");
+  press(rig_, "down");
   EXPECT_FALSE(empty.mActual);
   EXPECT_EQ(empty.mIndex, 0);
   EXPECT_EQ(rig_.problems(), 0);

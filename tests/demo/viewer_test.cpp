@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/test_engine.h"
+#include "demo/support/keys.h"
 #include "platform/input/input.h"
 #include "platform/render/animation.h"
 #include "platform/ui/gui.h"
@@ -19,12 +20,6 @@ using sceneeffects::DemoScene;
 class Viewer : public ::testing::Test {
  protected:
   Viewer() { rig_.load("controls"); }
-  void press(const char* key) {
-    engine::input().setKey(key, true);
-    rig_.frames(1);
-    engine::input().setKey(key, false);
-    rig_.frames(1);
-  }
   DemoScene& viewer() { return rig_.on<DemoScene>("/Viewer"); }
   engine::Animation& hero() { return rig_.on<engine::Animation>("/Hero"); }
   testcommon::GameRig rig_{testcommon::fixture("demo")};
@@ -58,7 +53,7 @@ TEST_F(Viewer, TheArrowKeysStepThroughTheClipsAndWrapRound) {
   const std::vector<Step> steps = {{"right", 1, "B"}, {"right", 2, "C"}, {"right", 0, "A"},
                                    {"left", 2, "C"},  {"left", 1, "B"},  {"left", 0, "A"}};
   for (const Step& s : steps) {
-    press(s.key);
+    press(rig_, s.key);
     EXPECT_EQ(viewer()._curAnimPlaying, s.index) << s.key;
     EXPECT_EQ(hero().currentClip(), s.clip) << s.key;
     EXPECT_TRUE(hero().isPlaying(s.clip));
@@ -111,8 +106,8 @@ TEST_F(Viewer, WithoutClipsKeysAndButtonsDoNothing) {
   auto& empty = rig_.on<DemoScene>("/EmptyViewer");
   EXPECT_TRUE(empty._charAnimations.empty());
   rig_.frames(1);
-  press("right");
-  press("left");
+  press(rig_, "right");
+  press(rig_, "left");
   empty.SwitchAnim(1);
   engine::gui::controlPass()->pressButton(">");
   rig_.frames(1);

@@ -2,6 +2,7 @@
 // without clips.
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,6 +56,7 @@ struct Watch {
 struct Ranges {
   const char* what;
   float offMin, offMax, onMin, onMax;
+  friend void PrintTo(const Ranges& r, std::ostream* os) { *os << r.what; }
 };
 
 class LightningRanges : public ::testing::TestWithParam<Ranges> {};

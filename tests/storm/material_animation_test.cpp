@@ -1,6 +1,7 @@
 // Animatedsprite and animatedtexture: sprite-sheet cells and a sideways scroll on the
 // renderer's own material.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,7 @@ TEST_F(Sprites, TheFirstCellMovesTheWholeCycleAlongTheSheet) {
 struct Counts {
   const char* what;
   int colCount, rowCount, totalCells;
+  friend void PrintTo(const Counts& c, std::ostream* os) { *os << c.what; }
 };
 
 class SpriteCounts : public ::testing::TestWithParam<Counts> {};
