@@ -23,8 +23,10 @@ TEMPLATES = os.path.join(ROOT, "content", "templates")
 MENU_Y = -1.525879e-05  # the menu panel's local y in every placement
 SOUND_ON, SOUND_OFF = "sound_on", "sound_off"
 
+# The whole build list; the scene effects' scenes at the end are written by hand, not here.
 BUILD = ["splash", "showroom", "level", "level", "main_scene", "loadingscene", "MainMenu",
-         "levelpage", "simplemenu", "playmenu", "suvpage", "showroom2", "carselection", "dancecar"]
+         "levelpage", "simplemenu", "playmenu", "suvpage", "showroom2", "carselection", "dancecar",
+         "storm", "rotors", "showcase"]
 
 
 # ---- small builders ----

@@ -32,6 +32,8 @@ class Graphics : public Module {
   void setBackend(std::unique_ptr<RenderBackend> backend) { backend_ = std::move(backend); }
   /// True when cameras can draw into render textures.
   bool supportsRenderTextures() const { return backend_->supportsRenderTextures(); }
+  /// True when camera renders draw geometry; false while only their clear is drawn.
+  bool drawsGeometry() const { return backend_->drawsGeometry(); }
 
   /// The main camera: the first enabled camera on an active object tagged "MainCamera"; null
   /// when there is none.
@@ -82,7 +84,7 @@ class Graphics : public Module {
   std::vector<ComponentId> particles_;
   std::vector<ComponentId> animations_;
   std::vector<ComponentId> renderOrder_;  // reused every frame
-  RenderTexture* target_ = nullptr;   // while a camera renders; null: the screen
+  RenderTexture* target_ = nullptr;       // while a camera renders; null: the screen
   int targetFace_ = -1;
 };
 

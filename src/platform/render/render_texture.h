@@ -15,6 +15,8 @@ namespace engine {
 enum class CubeFace { PositiveX, NegativeX, PositiveY, NegativeY, PositiveZ, NegativeZ };
 /// A face mask naming all six faces.
 inline constexpr int kAllCubeFaces = 63;
+/// The largest edge, in pixels, of a texture or a render texture (each face of a cube map).
+inline constexpr int kMaxTextureSize = 16384;
 
 class RenderTexture : public Asset {
  public:

@@ -7,10 +7,6 @@
 
 namespace engine {
 
-namespace {
-constexpr int kMaxTextureSize = 16384;
-}  // namespace
-
 std::unique_ptr<Texture> readTexture(const nlohmann::json& j, std::string& err) {
   if (!j.is_object()) {
     err = "a texture is a name or {\"width\", \"height\", \"color\", \"mipmaps\"}";
