@@ -22,7 +22,7 @@ MENU_Y = -1.525879e-05  # the menu panel's local y in every placement
 SOUND_ON, SOUND_OFF = "sound_on", "sound_off"
 
 BUILD = ["splash", "showroom", "level", "level", "main_scene", "loadingscene", "MainMenu",
-         "levelpage", "simplemenu", "playmenu", "suvpage"]
+         "levelpage", "simplemenu", "playmenu", "suvpage", "sky"]
 
 
 # ---- small builders ----

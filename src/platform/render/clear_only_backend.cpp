@@ -18,6 +18,7 @@ class ClearOnlyBackend : public RenderBackend {
   explicit ClearOnlyBackend(Device& device) : device_(device) {}
 
   bool supportsRenderTextures() const override { return true; }
+  bool drawsGeometry() const override { return false; }
 
   void draw(const Camera& camera, RenderTexture* target, int face) override {
     if (camera.clearFlags != CameraClearFlags::SolidColor &&

@@ -32,6 +32,9 @@ class Graphics : public Module {
   void setBackend(std::unique_ptr<RenderBackend> backend) { backend_ = std::move(backend); }
   /// True when cameras can draw into render textures.
   bool supportsRenderTextures() const { return backend_->supportsRenderTextures(); }
+  /// True when camera renders draw objects; false for the clear-only placeholder, whose renders
+  /// hold each camera's background colour alone.
+  bool drawsGeometry() const { return backend_->drawsGeometry(); }
 
   /// The main camera: the first enabled camera on an active object tagged "MainCamera"; null
   /// when there is none.

@@ -16,6 +16,8 @@ class RenderBackend {
   virtual ~RenderBackend() = default;
   /// True when cameras can draw into render textures.
   virtual bool supportsRenderTextures() const = 0;
+  /// True when a camera's render draws the objects it sees, not only its clear.
+  virtual bool drawsGeometry() const { return true; }
   /// Draws what `camera` sees into `target` (null: the screen), face `face` of a cube map or -1.
   virtual void draw(const Camera& camera, RenderTexture* target, int face) = 0;
   /// Copies `source` of a target (null: the screen; `face` of a cube map or -1) to (dx, dy) of
