@@ -387,6 +387,9 @@ def write_fixture():
         scene("sky_contrails", sky_rig({**plain, "MAX_CLOUDS": 0, "contrails_active": True, "time_hour": 9,
                                         "MAX_CONTRAIL_CREATORS": 3, "MAX_CONTRAIL_PLANES": 50}, meshes=False)),
     ]
+    # The benchmark's skies: the estimate mode with many clouds.
+    for clouds in (1000, 10000):
+        names.append(scene(f"sky_estimate_{clouds}", sky_rig({**plain, "MAX_CLOUDS": clouds}, meshes=False)))
     for name, how in BROKEN_RIGS.items():
         settings = {**plain, **how.get("settings", {})}
         if name == "sky_small_sample":
