@@ -141,6 +141,15 @@ TEST(SkyStart, NoStarsUnlessAskedOrWhenTheCountIsNotPositive) {
   EXPECT_EQ(rig.object("/Sky").transform().childCount(), 6u + 40u);
 }
 
+TEST(SkyStart, MaxCloudsRaisedAfterWakeUpMakesNoMoreCopiesThanTheArraysHold) {
+  testcommon::GameRig rig = skyRig("sky");
+  VisSky& sky = skyOf(rig);
+  sky.MAX_CLOUDS = 5000;
+  rig.frames(2);
+  EXPECT_EQ(rig.object("/Sky").transform().childCount(), 6u + 40u);
+  EXPECT_EQ(rig.problems(), 0);
+}
+
 TEST(SkyClock, HalfAnHourInOneHalfSecondFrameFrom2345Reaches0015) {
   testcommon::GameRig rig = skyRig("sky");
   VisSky& sky = skyOf(rig);
