@@ -11,8 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "game_types.h"
 #include "platform/core/engine.h"
+#include "shipped_engine.h"
 #include "platform/render/graphics.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
@@ -27,12 +27,7 @@ using engine::Color;
 using engine::Vec3;
 
 std::unique_ptr<engine::Engine> skyEngine(const std::string& scene) {
-  engine::EngineConfig config;
-  config.contentDir = SKY_BENCH_CONTENT_DIR;
-  std::string error;
-  auto e = engine::Engine::create(config, error);
-  if (!e) throw std::runtime_error(error);
-  setupGame(*e);
+  auto e = benchsupport::gameEngine(SKY_BENCH_CONTENT_DIR);
   std::vector<engine::LoadError> problems;
   if (!e->scenes().loadNow(scene, -1, problems)) throw std::runtime_error("cannot load " + scene);
   e->frame(1.0f / 60);  // start: the copies are made

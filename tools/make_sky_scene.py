@@ -29,13 +29,7 @@ SUN_DISTANCE = 10000
 MOON_DISTANCE = 9000
 
 
-def r(v, digits=4):
-    v = round(v, digits)
-    return int(v) if v == int(v) else v
-
-
-def vec(*v):
-    return [r(x) for x in v]
+r, vec, obj = content_json.r, content_json.vec, content_json.obj
 
 
 def write(path, value):
@@ -170,7 +164,8 @@ def dome_mesh(segments=24, rings=10):
             p0 = k * (segments + 1) + m
             p1, p2 = p0 + 1, p0 + segments + 1
             p3 = p2 + 1
-            for tri in ((p0, p1, p3), (p0, p3, p2)):
+            # The top ring meets at the zenith: its second triangle would have no area.
+            for tri in ((p0, p1, p3), (p0, p3, p2))[: 1 if k == rings - 1 else 2]:
                 n = [sum(normals[i][c] for i in tri) for c in range(3)]
                 triangles += fix_winding(vertices, n, tri)
     return {"vertices": vertices, "triangles": triangles, "normals": normals, "uv": uv}
@@ -212,27 +207,6 @@ def write_materials(folder):
 
 
 # ---- the rig ----
-
-def obj(name, pos=None, rot=None, scale=None, comps=None, children=None, tag=None, active=None, layer=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if layer is not None:
-        o["layer"] = layer
-    if active is not None:
-        o["active"] = active
-    if pos is not None:
-        o["position"] = vec(*pos)
-    if rot is not None:
-        o["rotation"] = vec(*rot)
-    if scale is not None:
-        o["scale"] = vec(*scale)
-    if comps:
-        o["components"] = comps
-    if children:
-        o["children"] = children
-    return o
-
 
 def drawn(mesh, material):
     return [{"type": "MeshFilter", "mesh": mesh}, {"type": "Renderer", "material": material}]
