@@ -12,13 +12,13 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/core/engine.h"
-#include "shipped_engine.h"
 #include "platform/render/graphics.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "sceneeffects/sky/VisSky.h"
 #include "sceneeffects/sky/sky_rules.h"
+#include "shipped_engine.h"
 
 namespace {
 

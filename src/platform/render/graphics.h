@@ -85,7 +85,7 @@ class Graphics : public Module {
   std::vector<ComponentId> particles_;
   std::vector<ComponentId> animations_;
   std::vector<ComponentId> renderOrder_;  // reused every frame
-  RenderTexture* target_ = nullptr;   // while a camera renders; null: the screen
+  RenderTexture* target_ = nullptr;       // while a camera renders; null: the screen
   int targetFace_ = -1;
 };
 
