@@ -43,3 +43,36 @@ def dumps(value):
 def write(path, value):
     with open(path, "w", encoding="utf-8") as f:
         f.write(dumps(value))
+
+
+def r(v, digits=4):
+    """A number rounded for content files, whole numbers written without a fraction."""
+    v = round(v, digits)
+    return int(v) if v == int(v) else v
+
+
+def vec(*v):
+    return [r(x) for x in v]
+
+
+def obj(name, pos=None, rot=None, comps=None, children=None, tag=None, active=None, scale=None,
+        layer=None):
+    """A scene object; keys left out when not given."""
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    if layer is not None:
+        o["layer"] = layer
+    if active is not None:
+        o["active"] = active
+    if pos is not None:
+        o["position"] = vec(*pos)
+    if rot is not None:
+        o["rotation"] = vec(*rot)
+    if scale is not None:
+        o["scale"] = vec(*scale)
+    if comps:
+        o["components"] = comps
+    if children:
+        o["children"] = children
+    return o

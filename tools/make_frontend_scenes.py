@@ -26,7 +26,7 @@ SOUND_ON, SOUND_OFF = "sound_on", "sound_off"
 # The whole build list; the scene effects' scenes at the end are written by hand, not here.
 BUILD = ["splash", "showroom", "level", "level", "main_scene", "loadingscene", "MainMenu",
          "levelpage", "simplemenu", "playmenu", "suvpage", "showroom2", "carselection", "dancecar",
-         "storm", "rotors", "showcase"]
+         "storm", "rotors", "showcase", "sky"]
 
 
 # ---- small builders ----

@@ -29,32 +29,9 @@ MUZZLE = (0.25, -0.4, 0.9)              # where shots leave, in the view's axes
 CRATE_H = 1.6                           # height of a crate; its collider centre is at half
 
 
-def r(v, digits=4):
-    v = round(v, digits)
-    return int(v) if v == int(v) else v
-
-
-def vec(*v):
-    return [r(x) for x in v]
-
-
 # ---- small builders ----
 
-def obj(name, pos=None, rot=None, comps=None, children=None, tag=None, active=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if active is not None:
-        o["active"] = active
-    if pos is not None:
-        o["position"] = vec(*pos)
-    if rot is not None:
-        o["rotation"] = vec(*rot)
-    if comps:
-        o["components"] = comps
-    if children:
-        o["children"] = children
-    return o
+r, vec, obj = content_json.r, content_json.vec, content_json.obj
 
 
 def place(template, name=None, pos=None, rot=None):

@@ -10,6 +10,10 @@
 #include "sceneeffects/motion/CameraShake.h"
 #include "sceneeffects/motion/TerrainRand.h"
 #include "sceneeffects/motion/rotators.h"
+#include "sceneeffects/sky/CloudCam.h"
+#include "sceneeffects/sky/VisSky.h"
+#include "sceneeffects/sky/transparency.h"
+#include "sceneeffects/sky/visibility.h"
 #include "sceneeffects/storm/Lightning.h"
 #include "sceneeffects/storm/ObjectRenderSorting.h"
 #include "sceneeffects/storm/RealReflection.h"
@@ -37,6 +41,10 @@ void registerTypes(engine::TypeRegistry& types) {
   types.add<Script_missile>();
   types.add<script_missile_Launcher>();
   types.add<DemoScene>();
+  types.add<VisSky>();
+  types.add<CloudCam>();
+  types.add<transparency>();
+  types.add<visibility>();
 }
 
 }  // namespace sceneeffects
