@@ -53,9 +53,19 @@ engine::Routine SnowDeform::Deform() {
   GameObject* player = e.world().findWithTag(tags::kPlayer);
   shared().plow = player;
   plowTransform = player;
-  const Vec3 playerPosition = player ? player->transform().position() : Vec3(0);
 
-  const float stepTime = e.time().deltaTime();
+  eachVertex(own->transform(), player, d);
+
+  co_await engine::WaitFixedStep{};
+  if (engine::Mesh* m = mesh.get()) {
+    m->setVertices(vertices_);
+    m->recalculateNormals();
+  }
+}
+
+void SnowDeform::eachVertex(const engine::Transform& mine, const GameObject* player, int d) {
+  const Vec3 playerPosition = player ? player->transform().position() : Vec3(0);
+  const float stepTime = Engine::current().time().deltaTime();
   // Float, not int: riseScale times -1 overflows an int at its lowest value.
   const float rise =
       static_cast<float>(riseScale) * static_cast<float>(d) * stepTime * transitionSpeed * 0.0005f;
@@ -64,10 +74,9 @@ engine::Routine SnowDeform::Deform() {
   const bool plough = player && snowPlow && SnowFootprints::shared().playerVelocity > 0.1f;
   // vertCount was taken when the object was made; the mesh may have fewer vertices by now.
   const int count = std::min(vertCount, static_cast<int>(vertices_.size()));
-  const engine::Transform& t = own->transform();
   for (int i = 0; i < count; ++i) {
     Vec3& v = vertices_[i];
-    const Vec3 w = t.transformPoint(v);
+    const Vec3 w = mine.transformPoint(v);
     const float dist = glm::distance(playerPosition, w);
     if (snowRise) v.y += rise;
     if (dist < plowDistance && plough) {
@@ -75,12 +84,6 @@ engine::Routine SnowDeform::Deform() {
                         *this);
       v.y -= press;
     }
-  }
-
-  co_await engine::WaitFixedStep{};
-  if (engine::Mesh* m = mesh.get()) {
-    m->setVertices(vertices_);
-    m->recalculateNormals();
   }
 }
 

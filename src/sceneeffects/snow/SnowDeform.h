@@ -44,6 +44,8 @@ class SnowDeform : public engine::Component {
   static void describe(engine::TypeBuilder<SnowDeform>& t);
 
  private:
+  /// Step 4 of the pass: rise and plough over the copy of the vertices.
+  void eachVertex(const engine::Transform& mine, const engine::GameObject* player, int d);
   std::vector<engine::Vec3> vertices_;  // the pass's copy; passes never overlap
 };
 
