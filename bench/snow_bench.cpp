@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "grid_mesh.h"
 #include "platform/render/graphics.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_filter.h"
@@ -31,22 +32,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using engine::Vec3;
 constexpr float kStep = engine::Time::kFixedDelta;
-
-// A 256 x 256 grid, 0.1 apart: 65,536 vertices, 130,050 triangles.
-struct Grid {
-  std::vector<Vec3> vertices;
-  std::vector<int> triangles;
-  Grid() {
-    constexpr int n = 256;
-    for (int z = 0; z < n; ++z)
-      for (int x = 0; x < n; ++x) vertices.emplace_back(x * 0.1f, 0, z * 0.1f);
-    for (int z = 0; z + 1 < n; ++z)
-      for (int x = 0; x + 1 < n; ++x) {
-        const int p0 = z * n + x, p1 = p0 + 1, p2 = p0 + n, p3 = p2 + 1;
-        triangles.insert(triangles.end(), {p0, p3, p1, p3, p0, p2});
-      }
-  }
-};
 
 /// A snow mesh object with its deformation, and the player; the cover is held at `cover`.
 sceneeffects::SnowDeform& snowScene(engine::Engine& e, engine::MeshRef mesh, Vec3 at, Vec3 player,
@@ -68,7 +53,7 @@ sceneeffects::SnowDeform& snowScene(engine::Engine& e, engine::MeshRef mesh, Vec
 
 void BM_SnowPassVsBareLoop(benchmark::State& state) {
   auto e = benchsupport::shippedEngine();
-  const Grid grid;
+  const benchsupport::Grid grid;
   auto m = std::make_unique<engine::Mesh>();
   m->setVertices(grid.vertices);
   m->setTriangles(grid.triangles);
@@ -109,19 +94,7 @@ void BM_SnowPassVsBareLoop(benchmark::State& state) {
       if (dist < 1.5f && plough) v.y -= press;
     }
     std::copy(copy.begin(), copy.end(), vertices.begin());
-    std::fill(normals.begin(), normals.end(), Vec3(0));
-    const int* t = grid.triangles.data();
-    for (std::size_t k = 0; k < grid.triangles.size(); k += 3) {
-      const Vec3& a = vertices[t[k]];
-      const Vec3 face = glm::cross(vertices[t[k + 1]] - a, vertices[t[k + 2]] - a);
-      normals[t[k]] += face;
-      normals[t[k + 1]] += face;
-      normals[t[k + 2]] += face;
-    }
-    for (Vec3& n : normals) {
-      const float len2 = glm::dot(n, n);
-      if (len2 > 0) n *= 1.0f / std::sqrt(len2);
-    }
+    benchsupport::plainNormals(vertices, grid.triangles, normals);
     benchmark::ClobberMemory();
     const auto t2 = Clock::now();
     model += t1 - t0;

@@ -157,38 +157,30 @@ TEST_F(SnowCover, AtTransitionSpeedOneAThinSurfaceKeepsItsAlphaForEver) {
 TEST_F(SnowCover, OnlyAlphasStrictlyBetweenOneTenthAndOneAreWritten) {
   control().transitionSpeed = 1000;  // 0.01 a step
   control().offLevel = 2;            // snowfall stays on
-  // Rising: the surface stops at its last value below 1 while the cover reports 1 or more.
-  setAlpha("/SurfaceA", 0.3f);
-  setAlpha("/SurfaceB", 0.95f);
-  std::vector<float> seen;
-  for (int i = 0; i < 20; ++i) {
-    rig_.steps(1);
-    seen.push_back(alpha("/SurfaceB"));
-  }
-  for (float a : seen) {
-    EXPECT_GT(a, 0.1f);
-    EXPECT_LT(a, 1.0f);
-  }
+  // Twenty steps of SurfaceB, the last surface, from `start`: every alpha it shows lies
+  // strictly between 0.1 and 1, and it has stopped.
+  const auto run = [&](float start) {
+    setAlpha("/SurfaceB", start);
+    std::vector<float> seen;
+    for (int i = 0; i < 20; ++i) {
+      rig_.steps(1);
+      seen.push_back(alpha("/SurfaceB"));
+    }
+    for (float a : seen) {
+      EXPECT_GT(a, 0.1f);
+      EXPECT_LT(a, 1.0f);
+    }
+    EXPECT_EQ(seen.back(), seen[seen.size() - 2]);
+    return seen.back();
+  };
+  // Rising: it stops at its last value below 1 while the cover reports 1 or more.
+  EXPECT_GT(run(0.95f), 0.98f);
   EXPECT_GE(snow().varAcum, 1.0f);
-  EXPECT_GT(seen.back(), 0.98f);
-  EXPECT_EQ(seen.back(), seen[seen.size() - 2]);  // it stopped
-
-  // Melting: the surface stops at its last value above 0.1 while the cover reports 0.1 or less.
+  // Melting: it stops at its last value above 0.1 while the cover reports 0.1 or less.
   control().snowFall = false;
   control().melt = true;
-  setAlpha("/SurfaceB", 0.15f);
-  seen.clear();
-  for (int i = 0; i < 20; ++i) {
-    rig_.steps(1);
-    seen.push_back(alpha("/SurfaceB"));
-  }
-  for (float a : seen) {
-    EXPECT_GT(a, 0.1f);
-    EXPECT_LT(a, 1.0f);
-  }
+  EXPECT_LT(run(0.15f), 0.12f);
   EXPECT_LE(snow().varAcum, 0.1f);
-  EXPECT_LT(seen.back(), 0.12f);
-  EXPECT_EQ(seen.back(), seen[seen.size() - 2]);
 }
 
 TEST_F(SnowCover, TimeScaleZeroChangesNothing) {

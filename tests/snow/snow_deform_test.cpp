@@ -257,6 +257,16 @@ TEST_F(Deform, PloughParticlesAreCappedPerTemplateWithOneWarning) {
   EXPECT_EQ(rig_.problems("no more are made"), 1);
 }
 
+TEST_F(Deform, WithoutAPloughTemplateTheMeshIsStillPressedAndNothingIsSaid) {
+  deform().plowParticles = {};
+  snow(0.6f, 0);
+  walkerSpeed(1);
+  rig_.steps(2);
+  EXPECT_FLOAT_EQ(height(kCentre), -2 * kPress);
+  EXPECT_EQ(rig_.world().objectCount(), 4u);
+  EXPECT_EQ(rig_.problems(), 0);
+}
+
 // A scene whose only walker is a rigid body: the plough reads the character-controller
 // walker's speed, which nothing writes, so it never ploughs.
 TEST(RigidBodyWalker, NeverPloughs) {

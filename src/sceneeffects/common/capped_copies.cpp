@@ -35,6 +35,7 @@ CappedCopies& cappedCopies() {
 engine::GameObject* instantiateCapped(const engine::TemplateRef& t, const engine::Vec3& position,
                                       const engine::Quat& rotation, int cap,
                                       const engine::Component& who) {
+  if (t.name.empty()) return nullptr;  // no template set: nothing to make, nothing to say
   engine::Engine& e = engine::Engine::current();
   auto& byTemplate = cappedCopies().byTemplate;
   auto it = byTemplate.find(t.name);

@@ -11,6 +11,7 @@ namespace sceneeffects {
 
 /// Copies `t` at a world pose, unless `cap` copies of it made here are still alive; then
 /// returns null, and the first time that happens for the template a warning names `who`.
+/// An unset template makes nothing.
 engine::GameObject* instantiateCapped(const engine::TemplateRef& t, const engine::Vec3& position,
                                       const engine::Quat& rotation, int cap,
                                       const engine::Component& who);

@@ -63,6 +63,17 @@ void FootprintWalker::FootPrints() {
   e.world().destroy(*print, static_cast<float>(decayRate));
 }
 
+template <class Shared>
+void FootprintWalker::physicsStep(Shared& s, const Vec3& velocity) {
+  // 1. The walker's speed (the walker itself is stored by the caller).
+  const float speed = glm::length(velocity);
+  s.playerVelocity = speed;
+  // 2.
+  s.acum = SnowGlobalControl::shared().varAcum;
+  // 3.
+  if (speed > minSpeed && s.acum > 0.45f && footPrintsEnabled) FootPrints();
+}
+
 SnowFootprintsShared& SnowFootprints::shared() {
   return engine::classFieldsOf<SnowFootprintsShared>();
 }
@@ -70,12 +81,8 @@ SnowFootprintsShared& SnowFootprints::shared() {
 void SnowFootprints::fixedUpdate() {
   auto* controller = gameObject().getComponent<engine::CharacterController>();
   if (!controller) return;  // no walker to measure
-  SnowFootprintsShared& s = shared();
-  const float speed = glm::length(controller->velocity());
-  s.playerCharacter = controller;
-  s.playerVelocity = speed;
-  s.acum = SnowGlobalControl::shared().varAcum;
-  if (speed > minSpeed && s.acum > 0.45f && footPrintsEnabled) FootPrints();
+  shared().playerCharacter = controller;
+  physicsStep(shared(), controller->velocity());
 }
 
 void SnowFootprints::describe(engine::TypeBuilder<SnowFootprints>& t) {
@@ -93,12 +100,8 @@ SnowFootprintsForRigidBodyShared& SnowFootprintsForRigidBody::shared() {
 void SnowFootprintsForRigidBody::fixedUpdate() {
   auto* body = gameObject().getComponent<engine::Rigidbody>();
   if (!body) return;  // no walker to measure
-  SnowFootprintsForRigidBodyShared& s = shared();
-  const float speed = glm::length(body->velocity());
-  s.playerRigidbody = body;
-  s.playerVelocity = speed;
-  s.acum = SnowGlobalControl::shared().varAcum;
-  if (speed > minSpeed && s.acum > 0.45f && footPrintsEnabled) FootPrints();
+  shared().playerRigidbody = body;
+  physicsStep(shared(), body->velocity());
 }
 
 void SnowFootprintsForRigidBody::describe(engine::TypeBuilder<SnowFootprintsForRigidBody>& t) {

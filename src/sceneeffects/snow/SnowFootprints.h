@@ -38,6 +38,10 @@ class FootprintWalker : public engine::Component {
   virtual void FootPrints();
 
  protected:
+  /// The physics step once the walker's velocity is known: publishes the speed and the cover
+  /// in the class's shared record `s`, and tries a print when both are high enough.
+  template <class Shared>
+  void physicsStep(Shared& s, const engine::Vec3& velocity);
   /// Registers the fields above on a footprint class.
   template <class T>
   static void describeFields(engine::TypeBuilder<T>& t);
