@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "grid_mesh.h"
 #include "platform/core/engine.h"
 #include "platform/render/mesh.h"
 #include "platform/render/texture.h"
@@ -57,25 +58,9 @@ void BM_TextureRectVsMemcpy(benchmark::State& state) {
 }
 BENCHMARK(BM_TextureRectVsMemcpy)->MinTime(1.0)->Unit(benchmark::kMicrosecond);
 
-// A 256 x 256 grid: 65,536 vertices, 130,050 triangles.
-struct Grid {
-  std::vector<Vec3> vertices;
-  std::vector<int> triangles;
-  Grid() {
-    constexpr int n = 256;
-    for (int z = 0; z < n; ++z)
-      for (int x = 0; x < n; ++x) vertices.emplace_back(x * 0.1f, 0, z * 0.1f);
-    for (int z = 0; z + 1 < n; ++z)
-      for (int x = 0; x + 1 < n; ++x) {
-        const int p0 = z * n + x, p1 = p0 + 1, p2 = p0 + n, p3 = p2 + 1;
-        triangles.insert(triangles.end(), {p0, p3, p1, p3, p0, p2});
-      }
-  }
-};
-
 void BM_MeshWriteBackVsPlainLoop(benchmark::State& state) {
   engine::Engine e;
-  const Grid grid;
+  const benchsupport::Grid grid;
   engine::Mesh mesh;
   mesh.setVertices(grid.vertices);
   mesh.setTriangles(grid.triangles);
@@ -93,19 +78,7 @@ void BM_MeshWriteBackVsPlainLoop(benchmark::State& state) {
     benchmark::ClobberMemory();
     const auto t1 = Clock::now();
     std::copy(vertices.begin(), vertices.end(), plainVertices.begin());
-    std::fill(plainNormals.begin(), plainNormals.end(), Vec3(0));
-    const int* t = grid.triangles.data();
-    for (std::size_t k = 0; k < grid.triangles.size(); k += 3) {
-      const Vec3& a = plainVertices[t[k]];
-      const Vec3 face = glm::cross(plainVertices[t[k + 1]] - a, plainVertices[t[k + 2]] - a);
-      plainNormals[t[k]] += face;
-      plainNormals[t[k + 1]] += face;
-      plainNormals[t[k + 2]] += face;
-    }
-    for (Vec3& n : plainNormals) {
-      const float len2 = glm::dot(n, n);
-      if (len2 > 0) n *= 1.0f / std::sqrt(len2);
-    }
+    benchsupport::plainNormals(plainVertices, grid.triangles, plainNormals);
     benchmark::ClobberMemory();
     const auto t2 = Clock::now();
     model += t1 - t0;

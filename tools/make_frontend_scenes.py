@@ -23,10 +23,10 @@ TEMPLATES = os.path.join(ROOT, "content", "templates")
 MENU_Y = -1.525879e-05  # the menu panel's local y in every placement
 SOUND_ON, SOUND_OFF = "sound_on", "sound_off"
 
-# The whole build list; the scene effects' scenes at the end are written by hand, not here.
+# The whole build list; the scene effects' scenes at the end come from their own generators.
 BUILD = ["splash", "showroom", "level", "level", "main_scene", "loadingscene", "MainMenu",
          "levelpage", "simplemenu", "playmenu", "suvpage", "showroom2", "carselection", "dancecar",
-         "storm", "rotors", "showcase", "sky"]
+         "storm", "rotors", "showcase", "sky", "snow"]
 
 
 # ---- small builders ----

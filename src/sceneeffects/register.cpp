@@ -14,6 +14,10 @@
 #include "sceneeffects/sky/VisSky.h"
 #include "sceneeffects/sky/transparency.h"
 #include "sceneeffects/sky/visibility.h"
+#include "sceneeffects/snow/ParticleTrigger.h"
+#include "sceneeffects/snow/SnowDeform.h"
+#include "sceneeffects/snow/SnowFootprints.h"
+#include "sceneeffects/snow/SnowGlobalControl.h"
 #include "sceneeffects/storm/Lightning.h"
 #include "sceneeffects/storm/ObjectRenderSorting.h"
 #include "sceneeffects/storm/RealReflection.h"
@@ -45,6 +49,11 @@ void registerTypes(engine::TypeRegistry& types) {
   types.add<CloudCam>();
   types.add<transparency>();
   types.add<visibility>();
+  types.add<SnowGlobalControl>();
+  types.add<ParticleTrigger>();
+  types.add<SnowDeform>();
+  types.add<SnowFootprints>();
+  types.add<SnowFootprintsForRigidBody>();
 }
 
 }  // namespace sceneeffects

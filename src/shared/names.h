@@ -24,5 +24,9 @@ inline constexpr const char* kEndBarrier = "gameendbarier";
 inline constexpr const char* kWater = "watercolsionis";
 inline constexpr const char* kBackCollider = "backcoll";
 inline constexpr const char* kFrontCollider = "frontcoll";
+// Scene effects: snow.
+inline constexpr const char* kSnowSurfaces = "SnowSurfaces";
+inline constexpr const char* kSnowParticles = "SnowParticles";
+inline constexpr const char* kSnowGround = "Ground";  // where footprints are placed
 
 }  // namespace tags

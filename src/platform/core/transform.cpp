@@ -119,11 +119,6 @@ void Transform::lookAt(const Vec3& worldPoint, const Vec3& worldUp) {
   setRotation(lookRotation(dir, worldUp));
 }
 
-Vec3 Transform::transformPoint(const Vec3& p) const {
-  if (stale_) refresh();
-  return Vec3(worldMatrix_ * glm::vec4(p, 1));
-}
-
 Vec3 Transform::inverseTransformPoint(const Vec3& p) const {
   if (stale_) refresh();
   if (inverseStale_) {

@@ -88,8 +88,11 @@ class Transform {
   /// Turns +Z toward a world point; a point on the object's own position leaves the rotation.
   void lookAt(const Vec3& worldPoint, const Vec3& worldUp = Vec3(0, 1, 0));
 
-  /// Local point to world space.
-  Vec3 transformPoint(const Vec3& p) const;
+  /// Local point to world space. Inline: vertex passes call it once per vertex.
+  Vec3 transformPoint(const Vec3& p) const {
+    if (stale_) refresh();
+    return Vec3(worldMatrix_ * glm::vec4(p, 1));
+  }
   /// World point to local space.
   Vec3 inverseTransformPoint(const Vec3& p) const;
   /// Local direction to world space (rotation only).
