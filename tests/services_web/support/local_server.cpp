@@ -73,18 +73,42 @@ void LocalServer::serve() {
       if (n <= 0) break;
       head.append(buf, static_cast<std::size_t>(n));
     }
+    if (mode_ == Mode::Flood) {
+      flood(c);
+      ::close(c);
+      continue;
+    }
     const std::string reply = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
                               std::to_string(body_.size()) + "\r\nConnection: close\r\n\r\n" +
                               body_;
     std::size_t sent = 0;
     while (sent < reply.size()) {
-      const ssize_t n = ::write(c, reply.data() + sent, reply.size() - sent);
+      const ssize_t n = ::send(c, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
       if (n <= 0) break;
       sent += static_cast<std::size_t>(n);
+      sent_ += n;
     }
     ::close(c);
   }
   for (int c : open) ::close(c);
+}
+
+void LocalServer::flood(int c) {
+  const std::string head =
+      "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 1000000000000\r\n\r\n";
+  if (::send(c, head.data(), head.size(), MSG_NOSIGNAL) <= 0) return;
+  const std::string chunk(64 * 1024, 'x');
+  // Until the client hangs up or the server is told to stop.
+  for (;;) {
+    pollfd fds[2] = {{wakeFd_[0], POLLIN, 0}, {c, POLLOUT, 0}};
+    if (::poll(fds, 2, 100) < 0) continue;
+    if (fds[0].revents) return;
+    if (fds[1].revents & (POLLERR | POLLHUP)) return;
+    if (!(fds[1].revents & POLLOUT)) continue;
+    const ssize_t n = ::send(c, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+    if (n <= 0) return;
+    sent_ += n;
+  }
 }
 
 int closedPort() {

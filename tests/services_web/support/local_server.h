@@ -1,6 +1,6 @@
 #pragma once
 // A tiny HTTP server on 127.0.0.1 for the web-request tests: it answers every request with a
-// fixed body, or accepts connections and never answers.
+// fixed body, accepts connections and never answers, or sends a body that never ends.
 
 #include <atomic>
 #include <string>
@@ -10,7 +10,11 @@ namespace webtest {
 
 class LocalServer {
  public:
-  enum class Mode { Answer, Silent };
+  enum class Mode {
+    Answer,  // HTTP 200 with the body
+    Silent,  // holds the connection open and sends nothing
+    Flood,   // HTTP 200 announcing a huge body, sent as fast as the client takes it, unending
+  };
   /// Listens on a free port of 127.0.0.1.
   LocalServer(Mode mode, std::string body = {});
   /// Stops listening and closes every connection.
@@ -24,15 +28,19 @@ class LocalServer {
   std::string url(const std::string& path = "/") const;
   /// Requests accepted so far.
   int accepted() const { return accepted_.load(); }
+  /// Bytes sent so far.
+  long long sent() const { return sent_.load(); }
 
  private:
   void serve();
+  void flood(int c);
   Mode mode_;
   std::string body_;
   int listenFd_ = -1;
   int wakeFd_[2] = {-1, -1};
   int port_ = 0;
   std::atomic<int> accepted_{0};
+  std::atomic<long long> sent_{0};
   std::thread thread_;
 };
 
