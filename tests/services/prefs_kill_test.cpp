@@ -208,10 +208,8 @@ TEST(PrefsKillTest, EveryAcknowledgedWriteSurvivesAKillAtAnyMoment) {
 
   // The store itself opens what the kills left without moving anything aside.
   std::vector<std::string> notices;
-  PrefsEvents events;
-  events.onNotice = [&](const std::string& n) { notices.push_back(n); };
   std::string error;
-  auto store = PrefsStore::open(path.string(), events, error);
+  auto store = prefstest::openNoting(path, notices, error);
   ASSERT_TRUE(store) << error;
   EXPECT_TRUE(notices.empty()) << notices.front();
   for (const auto& [key, value] : expected) EXPECT_EQ(store->getInt(key), value) << key;

@@ -61,10 +61,8 @@ TEST_P(MoveAsideRace, AFileCreatedAtTheNameSurvivesAndTheNextNumberIsTaken) {
   });
 
   std::vector<std::string> notices;
-  PrefsEvents events;
-  events.onNotice = [&](const std::string& n) { notices.push_back(n); };
   std::string error;
-  auto store = PrefsStore::open(path.string(), events, error);
+  auto store = prefstest::openNoting(path, notices, error);
   ASSERT_TRUE(store) << error;
   ASSERT_TRUE(raced) << "the move never created " << racedName;
   renamefaults::reset();

@@ -179,10 +179,9 @@ TEST_P(PrefsDamageTest, MovesTheFileAsideAndStartsEmpty) {
       companions[suffix] = readBytes(path_.string() + suffix);
 
   std::vector<std::string> notices;
-  PrefsEvents events;
-  events.onNotice = [&](const std::string& notice) { notices.push_back(notice); };
-  auto store = open(events);
-  ASSERT_TRUE(store);
+  std::string error;
+  auto store = prefstest::openNoting(path_, notices, error);
+  ASSERT_TRUE(store) << error;
   EXPECT_FALSE(store->hasKey("level"));
 
   const fs::path aside = path_.string() + ".corrupt-1";
@@ -318,10 +317,9 @@ TEST_F(PrefsStoreTest, TheMoveAsideIsOnTheTimelineBeforeTheFirstScene) {
 TEST_F(PrefsStoreTest, AHotJournalBesideASoundFileIsPlayedBack) {
   leaveHotJournal(path_);
   std::vector<std::string> notices;
-  PrefsEvents events;
-  events.onNotice = [&](const std::string& notice) { notices.push_back(notice); };
-  auto store = open(events);
-  ASSERT_TRUE(store);
+  std::string error;
+  auto store = prefstest::openNoting(path_, notices, error);
+  ASSERT_TRUE(store) << error;
   // The transaction that never committed is undone, as SQLite undoes it.
   EXPECT_EQ(store->getInt("key1"), 1);
   EXPECT_EQ(store->getInt("key2000"), 2000);
@@ -348,10 +346,9 @@ TEST_F(PrefsStoreTest, ALogBesideAnEmptyOrMissingFileGoesAsideWithIt) {
     else
       writeBytes(path_, "");
     std::vector<std::string> notices;
-    PrefsEvents events;
-    events.onNotice = [&](const std::string& notice) { notices.push_back(notice); };
-    auto store = open(events);
-    ASSERT_TRUE(store);
+    std::string error;
+    auto store = prefstest::openNoting(path_, notices, error);
+    ASSERT_TRUE(store) << error;
     EXPECT_FALSE(store->hasKey("coin"));
     const std::string aside = path_.string() + ".corrupt-1";
     EXPECT_EQ(readBytes(aside + "-wal"), wal);

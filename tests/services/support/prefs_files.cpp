@@ -53,6 +53,14 @@ std::optional<long long> onDisk(const fs::path& path, const std::string& key) {
   return value;
 }
 
+std::unique_ptr<engine::PrefsStore> openNoting(const fs::path& path,
+                                               std::vector<std::string>& notices,
+                                               std::string& error) {
+  engine::PrefsEvents events;
+  events.onNotice = [&notices](const std::string& notice) { notices.push_back(notice); };
+  return engine::PrefsStore::open(path.string(), std::move(events), error);
+}
+
 std::string integrity(const fs::path& path) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);

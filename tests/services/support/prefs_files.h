@@ -3,8 +3,12 @@
 // another connection's view, and the states a crash or damage leaves behind.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/services/prefs_store.h"
 
 namespace prefstest {
 
@@ -33,6 +37,12 @@ bool sql(const fs::path& path, const char* statements, std::string* error = null
 
 /// The value another connection reads for `key`, or nullopt when it has no row.
 std::optional<long long> onDisk(const fs::path& path, const std::string& key);
+
+/// Opens the store at `path`, collecting what it says into `notices` (which must outlive it);
+/// null with `error` when it cannot be opened.
+std::unique_ptr<engine::PrefsStore> openNoting(const fs::path& path,
+                                               std::vector<std::string>& notices,
+                                               std::string& error);
 
 /// The first row of PRAGMA integrity_check through another connection ("ok" when sound).
 std::string integrity(const fs::path& path);

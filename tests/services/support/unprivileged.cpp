@@ -21,14 +21,16 @@ bool root() {
 
 Unprivileged::Unprivileged() {
   if (!root()) return;
-  // The real ids stay root's, so that the destructor may step back up.
-  if (::setegid(kNogroup) != 0 || ::seteuid(kNobody) != 0)
+  // Real and effective ids both, so that programs started meanwhile are plain users too (and
+  // the sanitizers' leak check may trace them); the saved ids stay root's, for the way back.
+  if (::setresgid(kNogroup, kNogroup, 0) != 0 || ::setresuid(kNobody, kNobody, 0) != 0)
     throw std::runtime_error("cannot step down to nobody");
+  steppedDown_ = true;
 }
 
 Unprivileged::~Unprivileged() {
-  if (!root()) return;
-  if (::seteuid(0) != 0 || ::setegid(0) != 0) std::terminate();
+  if (!steppedDown_) return;
+  if (::setresuid(0, 0, 0) != 0 || ::setresgid(0, 0, 0) != 0) std::terminate();
 }
 
 void giveToUnprivileged(const std::filesystem::path& path) {

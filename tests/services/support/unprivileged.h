@@ -13,6 +13,9 @@ class Unprivileged {
   ~Unprivileged();
   Unprivileged(const Unprivileged&) = delete;
   Unprivileged& operator=(const Unprivileged&) = delete;
+
+ private:
+  bool steppedDown_ = false;
 };
 
 /// Hands `path` and everything below it to the user Unprivileged steps down to (no-op when not
