@@ -24,13 +24,15 @@ constexpr const char* kPrefsUsage = "prefs set KEY N | prefs clear | prefs print
 
 Outcome prefsCommand(Session& s, const ScriptLine& l) {
   auto& prefs = s.engine().prefs();
+  // The script's own changes set up what follows; one that was not stored ends the run.
   if (l.words[1] == "clear" && l.words.size() == 2) {
-    prefs.deleteAll();
+    if (!prefs.deleteAll()) return Outcome::notStored("prefs clear: " + prefs.lastFailure());
     return Outcome::ok();
   }
   int value = 0;
   if (l.words[1] == "set" && l.words.size() == 4 && parseInt(l.words[3], value)) {
-    prefs.setInt(l.words[2], value);
+    if (!prefs.setInt(l.words[2], value))
+      return Outcome::notStored("prefs set: " + prefs.lastFailure());
     return Outcome::ok();
   }
   if (l.words[1] == "print" && l.words.size() > 2) {

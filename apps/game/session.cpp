@@ -129,6 +129,15 @@ int Session::run(const std::vector<ScriptLine>& lines) {
     }
   }
   const std::string file = lines.empty() ? "script" : lines.front().file;
+  // A change the game believes it made but the file never got is a failed run, even when
+  // every expectation held.
+  if (const int failed = engine_.prefs().failures(); failed > 0) {
+    fmt::print(stderr, "{}: {} preference change{} not stored; the last: pref {}\n", file, failed,
+               failed == 1 ? " was" : "s were", engine_.prefs().lastFailure());
+    fmt::print("FAIL {}: {} expectations met, {} frames, {} preference change{} not stored\n", file,
+               expectations_, frames_, failed, failed == 1 ? "" : "s");
+    return kStatusNotStored;
+  }
   fmt::print("PASS {}: {} expectations met, {} frames, {:.2f} s of play\n", file, expectations_,
              frames_, engine_.time().realtimeSinceStartup());
   return 0;

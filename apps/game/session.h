@@ -12,13 +12,18 @@
 
 namespace play {
 
-/// Result of a command: 0 went on, 1 an unmet expectation, 2 a script or content error.
+/// The exit status of a run in which a preference change was not stored.
+constexpr int kStatusNotStored = 3;
+
+/// Result of a command: 0 went on, 1 an unmet expectation, 2 a script or content error, 3 a
+/// preference change the store could not commit.
 struct Outcome {
   int status = 0;
   std::string message;
   static Outcome ok() { return {}; }
   static Outcome unmet(std::string m) { return {1, std::move(m)}; }
   static Outcome error(std::string m) { return {2, std::move(m)}; }
+  static Outcome notStored(std::string m) { return {kStatusNotStored, std::move(m)}; }
 };
 
 /// Whether a condition holds, what was found, or why it cannot be evaluated.
@@ -64,7 +69,8 @@ class Session {
  public:
   Session(engine::Engine& engine, const Language& language, SessionOptions options);
 
-  /// Runs the script; returns the exit status.
+  /// Runs the script; returns the exit status (3 when it ran to its end but a preference change
+  /// failed to commit on the way).
   int run(const std::vector<ScriptLine>& lines);
 
   engine::Engine& engine() { return engine_; }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -16,43 +17,19 @@
 #include <gtest/gtest.h>
 
 #include "common/game_run.h"
+#include "services/support/prefs_files.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// Runs SQL through a separate connection, as another process would see the file.
-void sql(const fs::path& path, const char* statements) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(db, statements, nullptr, nullptr, nullptr), SQLITE_OK)
-      << sqlite3_errmsg(db);
-  sqlite3_close(db);
-}
-
-// The value another connection reads for `key`, or nullopt when it has no row.
-std::optional<long long> onDisk(const fs::path& path, const std::string& key) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &stmt, nullptr);
-  sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-  std::optional<long long> value;
-  if (sqlite3_step(stmt) == SQLITE_ROW) value = sqlite3_column_int64(stmt, 0);
-  sqlite3_finalize(stmt);
-  sqlite3_close(db);
-  return value;
-}
+using prefstest::garbleHeader;
+using prefstest::leaveHotJournal;
+using prefstest::leaveWalMode;
+using prefstest::onDisk;
+using prefstest::readBytes;
+using prefstest::sql;
+using prefstest::writeBytes;
 
 class PrefsStoreTest : public ::testing::Test {
  protected:
@@ -142,9 +119,9 @@ TEST_F(PrefsStoreTest, EachChangeIsOnDiskBeforeItsEventFires) {
 }
 
 TEST_F(PrefsStoreTest, SharesTheTableFormatWithOtherClients) {
-  sql(path_,
-      "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
-      "INSERT INTO prefs VALUES('level', 4), ('debt', -2147483648);");
+  ASSERT_TRUE(sql(path_,
+                  "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+                  "INSERT INTO prefs VALUES('level', 4), ('debt', -2147483648);"));
   auto store = open();
   EXPECT_EQ(store->getInt("level"), 4);
   EXPECT_EQ(store->getInt("debt"), INT_MIN);
@@ -164,35 +141,6 @@ TEST_F(PrefsStoreTest, SharesTheTableFormatWithOtherClients) {
                "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)");
   sqlite3_finalize(stmt);
   sqlite3_close(db);
-}
-
-// What a crash leaves of a store in WAL mode: rows in the file, a later one only in the -wal
-// beside it, and the -shm index; copied while the writing connection is still open.
-void leaveWalMode(const fs::path& path) {
-  const fs::path live = path.string() + ".live";
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(live.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db,
-                         "PRAGMA journal_mode=WAL;"
-                         "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
-                         "INSERT INTO prefs VALUES('level', 4);"
-                         "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA wal_autocheckpoint=0;"
-                         "INSERT INTO prefs VALUES('coin', 9);",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK)
-      << sqlite3_errmsg(db);
-  for (const char* suffix : {"", "-wal", "-shm"})
-    fs::copy_file(live.string() + suffix, path.string() + suffix);
-  sqlite3_close(db);
-  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(live.string() + suffix);
-}
-
-// Overwrites the SQLite header, so that the file is no database at all.
-void garbleHeader(const fs::path& path) {
-  std::string bytes = readBytes(path);
-  ASSERT_GT(bytes.size(), 100u);
-  for (std::size_t i = 0; i < 100; ++i) bytes[i] = static_cast<char>(i * 37 + 11);
-  writeBytes(path, bytes);
 }
 
 TEST_F(PrefsStoreTest, WritesThroughAWriteAheadLog) {
@@ -231,10 +179,9 @@ TEST_P(PrefsDamageTest, MovesTheFileAsideAndStartsEmpty) {
       companions[suffix] = readBytes(path_.string() + suffix);
 
   std::vector<std::string> notices;
-  PrefsEvents events;
-  events.onNotice = [&](const std::string& notice) { notices.push_back(notice); };
-  auto store = open(events);
-  ASSERT_TRUE(store);
+  std::string error;
+  auto store = prefstest::openNoting(path_, notices, error);
+  ASSERT_TRUE(store) << error;
   EXPECT_FALSE(store->hasKey("level"));
 
   const fs::path aside = path_.string() + ".corrupt-1";
@@ -275,40 +222,48 @@ INSTANTIATE_TEST_SUITE_P(
                      ASSERT_TRUE(fs::exists(p.string() + "-wal") &&
                                  fs::exists(p.string() + "-shm"));
                    }},
+        // Opening lets SQLite play a hot journal back into the file and delete it; both must
+        // go aside as they were found.
+        DamageCase{"HotJournalBesideADamagedPage",
+                   [](const fs::path& p) { prefstest::damagePage(p, leaveHotJournal(p)); }},
         DamageCase{"WrongColumns",
                    [](const fs::path& p) {
-                     sql(p,
-                         "CREATE TABLE prefs(name TEXT, level REAL); INSERT INTO prefs "
-                         "VALUES('level', 1.5);");
+                     ASSERT_TRUE(sql(p,
+                                     "CREATE TABLE prefs(name TEXT, level REAL); INSERT INTO prefs "
+                                     "VALUES('level', 1.5);"));
                    }},
         DamageCase{"TextValue",
                    [](const fs::path& p) {
-                     sql(p,
-                         "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
-                         "INSERT INTO prefs VALUES('level', 'high');");
+                     ASSERT_TRUE(
+                         sql(p,
+                             "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+                             "INSERT INTO prefs VALUES('level', 'high');"));
                    }},
         DamageCase{"ValueBeyond32Bits",
                    [](const fs::path& p) {
-                     sql(p,
-                         "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
-                         "INSERT INTO prefs VALUES('level', 4294967296);");
+                     ASSERT_TRUE(
+                         sql(p,
+                             "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+                             "INSERT INTO prefs VALUES('level', 4294967296);"));
                    }},
         DamageCase{
             "StaleIndex",
             [](const fs::path& p) {
               // Pages read fine but the index disagrees with its table.
-              sql(p,
-                  "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
-                  "CREATE TABLE t(x, y); INSERT INTO t VALUES (1, 10), (2, 20);"
-                  "CREATE INDEX i ON t(x); PRAGMA writable_schema = ON;"
-                  "UPDATE sqlite_master SET sql = 'CREATE INDEX i ON t(y)' WHERE name = 'i';");
+              ASSERT_TRUE(
+                  sql(p,
+                      "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+                      "CREATE TABLE t(x, y); INSERT INTO t VALUES (1, 10), (2, 20);"
+                      "CREATE INDEX i ON t(x); PRAGMA writable_schema = ON;"
+                      "UPDATE sqlite_master SET sql = 'CREATE INDEX i ON t(y)' WHERE name = 'i';"));
             }},
         DamageCase{"DamagedPage",
                    [](const fs::path& p) {
-                     sql(p,
-                         "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
-                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                         "WHERE i < 2000) INSERT INTO prefs SELECT 'key' || i, i FROM n;");
+                     ASSERT_TRUE(
+                         sql(p,
+                             "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                             "WHERE i < 2000) INSERT INTO prefs SELECT 'key' || i, i FROM n;"));
                      std::string bytes = readBytes(p);
                      ASSERT_GT(bytes.size(), 3 * 4096u);
                      for (std::size_t i = 4096; i < 3 * 4096; ++i) bytes[i] = '\x5a';
@@ -324,6 +279,84 @@ TEST_F(PrefsStoreTest, TheGameStartsEmptyFromADamagedWalModeFile) {
       {"--prefs", path_.string(), "--quiet"});
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(fs::exists(path_.string() + ".corrupt-1-wal"));
+}
+
+// The notice comes before the game's first frame, and the timeline and `expect log` see it.
+TEST_F(PrefsStoreTest, TheMoveAsideIsOnTheTimelineBeforeTheFirstScene) {
+  const struct {
+    const char* name;
+    std::function<void(const fs::path&)> damage;
+    const char* companion;
+  } cases[] = {
+      {"WAL-mode file",
+       [](const fs::path& p) {
+         leaveWalMode(p);
+         garbleHeader(p);
+       },
+       "-wal"},
+      {"hot journal", [](const fs::path& p) { prefstest::damagePage(p, leaveHotJournal(p)); },
+       "-journal"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    c.damage(path_);
+    const std::string companion = readBytes(path_.string() + c.companion);
+    const testcommon::GameRun run = testcommon::runGame(
+        "expect log \"moved it to " + path_.string() + ".corrupt-1\"\nframes 1\n",
+        {"--prefs", path_.string()});
+    EXPECT_EQ(run.status, 0) << run.output;
+    const auto notice = run.output.find("warning   prefs file " + path_.string());
+    ASSERT_NE(notice, std::string::npos) << run.output;
+    EXPECT_LT(notice, run.output.find("scene     ")) << run.output;
+    EXPECT_EQ(readBytes(path_.string() + ".corrupt-1" + c.companion), companion);
+  }
+}
+
+TEST_F(PrefsStoreTest, AHotJournalBesideASoundFileIsPlayedBack) {
+  leaveHotJournal(path_);
+  std::vector<std::string> notices;
+  std::string error;
+  auto store = prefstest::openNoting(path_, notices, error);
+  ASSERT_TRUE(store) << error;
+  // The transaction that never committed is undone, as SQLite undoes it.
+  EXPECT_EQ(store->getInt("key1"), 1);
+  EXPECT_EQ(store->getInt("key2000"), 2000);
+  EXPECT_EQ(store->getInt("level"), 4);
+  EXPECT_TRUE(notices.empty()) << notices.front();
+  EXPECT_FALSE(fs::exists(path_.string() + ".corrupt-1"));
+  EXPECT_FALSE(fs::exists(path_.string() + "-journal"));
+  EXPECT_TRUE(store->setInt("level", 5));
+  store.reset();
+  EXPECT_EQ(open()->getInt("level"), 5);
+}
+
+// SQLite deletes a write-ahead log it finds beside an empty or missing file, and would then
+// start empty without a word: that log may hold every committed row.
+TEST_F(PrefsStoreTest, ALogBesideAnEmptyOrMissingFileGoesAsideWithIt) {
+  for (const bool missing : {false, true}) {
+    SCOPED_TRACE(missing ? "missing file" : "empty file");
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    leaveWalMode(path_);
+    const std::string wal = readBytes(path_.string() + "-wal");
+    if (missing)
+      fs::remove(path_);
+    else
+      writeBytes(path_, "");
+    std::vector<std::string> notices;
+    std::string error;
+    auto store = prefstest::openNoting(path_, notices, error);
+    ASSERT_TRUE(store) << error;
+    EXPECT_FALSE(store->hasKey("coin"));
+    const std::string aside = path_.string() + ".corrupt-1";
+    EXPECT_EQ(readBytes(aside + "-wal"), wal);
+    EXPECT_EQ(fs::exists(aside), !missing);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find(missing ? "missing" : "empty"), std::string::npos) << notices[0];
+    EXPECT_NE(notices[0].find("write-ahead log"), std::string::npos) << notices[0];
+  }
 }
 
 TEST_F(PrefsStoreTest, RepeatedDamageNeverReusesAName) {

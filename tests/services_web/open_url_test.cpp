@@ -143,6 +143,45 @@ TEST_F(OpenUrlLaunch, WithoutLaunchModeLinksAreOnlyRecorded) {
   EXPECT_EQ(e->timeline().events().back().text, "https://example.org/privacy");
 }
 
+TEST(OpenUrlTest, OpenIsRecordedOnlyWhenTheOpenerStarted) {
+  TempDir dir;
+  const fs::path script = dir.write("opener", "#!/bin/sh\nexit 0\n");
+  fs::permissions(script, fs::perms::owner_all);
+  const fs::path plain = dir.write("not-a-program", "just text\n");
+  const struct {
+    const char* what;
+    engine::OpenerConfig config;
+    bool opened;
+    const char* warning;  // words of the warning, when not opened
+  } cases[] = {
+      {"record mode", {false, ""}, true, ""},
+      {"an opener that starts", {true, script.string()}, true, ""},
+      {"no opener configured", {true, ""}, false, "no opener is configured"},
+      {"a missing opener", {true, (dir / "no-such-opener").string()}, false, "cannot start"},
+      {"an opener that cannot run", {true, plain.string()}, false, "cannot start"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> recorded;
+    std::vector<std::string> warnings;
+    engine::UrlOpener opener(c.config);
+    opener.setRecorder([&](const std::string& kind, const std::string& text) {
+      recorded.push_back(kind + " " + text);
+    });
+    opener.setWarner([&](const std::string& text) { warnings.push_back(text); });
+    EXPECT_EQ(opener.open("https://example.org/rate"), c.opened);
+    if (c.opened) {
+      EXPECT_EQ(recorded, std::vector<std::string>{"open https://example.org/rate"});
+      EXPECT_TRUE(warnings.empty()) << warnings.front();
+    } else {
+      EXPECT_TRUE(recorded.empty()) << recorded.front();
+      ASSERT_EQ(warnings.size(), 1u);
+      EXPECT_NE(warnings[0].find(c.warning), std::string::npos) << warnings[0];
+      EXPECT_NE(warnings[0].find("https://example.org/rate"), std::string::npos) << warnings[0];
+    }
+  }
+}
+
 TEST(OpenUrlTest, AMissingOpenerIsLoggedAndReported) {
   TempDir dir;
   const fs::path settings =
@@ -157,6 +196,7 @@ TEST(OpenUrlTest, AMissingOpenerIsLoggedAndReported) {
   bool logged = false;
   for (const auto& l : e->log().lines()) logged |= l.text.find("cannot start") != std::string::npos;
   EXPECT_TRUE(logged);
+  for (const auto& ev : e->timeline().events()) EXPECT_NE(ev.kind, "open") << ev.text;
 }
 
 }  // namespace

@@ -118,13 +118,13 @@ TEST(ScriptedAnswers, ACancelledRequestIsDoneAtOnce) {
   EXPECT_EQ(r.bytes(), 0u);
 }
 
-TEST(ScriptedAnswers, NoTotalTimeoutMeansNoAnswerNeverEnds) {
+TEST(ScriptedAnswers, ATimeoutThatCannotBeHonouredIsRefusedBeforeAnyAnswer) {
   WebAnswers answers;
   answers.set(kUrl, {Kind::Silent, "", 0});
   WebRequest r;
-  ASSERT_TRUE(r.start(kUrl, {5, 0}, &answers));
-  answers.setClock(1e9);
-  EXPECT_FALSE(r.isDone());
+  EXPECT_FALSE(r.start(kUrl, {5, 0}, &answers));
+  EXPECT_TRUE(r.isDone());
+  EXPECT_NE(r.error().find("total timeout is 0"), std::string::npos) << r.error();
 }
 
 }  // namespace

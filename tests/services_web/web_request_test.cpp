@@ -2,7 +2,11 @@
 // results within their timeouts, and a game thread that never waits for the network.
 
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <optional>
+#include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -93,23 +97,80 @@ TEST(WebRequestTest, FailuresEndAsDoneWithAnErrorWithinTheTimeout) {
   }
 }
 
-TEST(WebRequestTest, AHugeAnswerStreamsOnTheWorkerAndEndsAtTheTimeout) {
+TEST(WebRequestTest, AnEndlessBodyIsCutAtTheCapAndTheTransferStops) {
+  constexpr std::size_t kCap = std::size_t{1} << 20;
   LocalServer flood(LocalServer::Mode::Flood);
   WebRequest r;
-  const auto t0 = Clock::now();
-  ASSERT_TRUE(r.start(flood.url(), {1, 1.0}));
-  // The game thread's polls return while the body pours in.
-  bool pollsWhileStreaming = false;
-  while (!r.isDone() && since(t0) < 5) {
-    if (flood.sent() > (4 << 20) && !r.isDone()) pollsWhileStreaming = true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  // A long total timeout: without the cap the request would pour in until it ran out.
+  ASSERT_TRUE(r.start(flood.url(), {2, 30}));
+  ASSERT_TRUE(pollUntilDone(r, 5)) << flood.sent() << " bytes sent and still going";
+  EXPECT_EQ(r.error(), "");
+  EXPECT_EQ(r.status(), 200);
+  EXPECT_TRUE(r.truncated());
+  EXPECT_EQ(r.text().size(), kCap);
+  EXPECT_GE(r.bytes(), kCap);
+  EXPECT_LT(r.bytes(), 2 * kCap);
+  // The server's sends stop once the request has let go (what the kernel buffered aside).
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const long long settled = flood.sent();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(flood.sent(), settled);
+  EXPECT_LT(settled, 64ll << 20);
+}
+
+TEST(WebRequestTest, ABodyUpToTheCapIsKeptWhole) {
+  constexpr std::size_t kCap = std::size_t{1} << 20;
+  for (const std::size_t size : {kCap - 1, kCap, kCap + 1}) {
+    SCOPED_TRACE(size);
+    const std::string body(size, 'b');
+    LocalServer server(LocalServer::Mode::Answer, body);
+    WebRequest r;
+    ASSERT_TRUE(r.start(server.url(), {1, 5}));
+    ASSERT_TRUE(pollUntilDone(r, 5));
+    EXPECT_EQ(r.error(), "");
+    EXPECT_EQ(r.text(), body.substr(0, kCap));
+    EXPECT_EQ(r.truncated(), size > kCap);
   }
-  ASSERT_TRUE(r.isDone());
-  EXPECT_TRUE(pollsWhileStreaming) << flood.sent() << " bytes sent";
-  EXPECT_LT(since(t0), 3);
-  EXPECT_NE(r.error(), "");
-  EXPECT_GT(r.bytes(), std::size_t{1} << 20);
-  EXPECT_LE(r.text().size(), std::size_t{1} << 20) << "the kept body is capped";
+}
+
+TEST(WebRequestTest, TimeoutsThatCannotBeHonouredAreRefusedByName) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* setting;
+    nlohmann::json value;
+  } cases[] = {
+      {"timeout", 0},
+      {"timeout", -1},
+      {"timeout", 1e300},
+      {"timeout", 3600.5},
+      {"timeout", inf},
+      {"timeout", -inf},
+      {"timeout", std::nan("")},
+      {"timeout", "2"},
+      {"timeout", true},
+      {"connectTimeout", 0},
+      {"connectTimeout", 1e300},
+      {"connectTimeout", nullptr},
+  };
+  for (const auto& c : cases) {
+    const auto settings = engine::Settings::fromJson({{"probe", {{c.setting, c.value}}}});
+    const WebRequest::Timeouts t = WebRequest::Timeouts::probe(settings);
+    SCOPED_TRACE(std::string(c.setting) + " = " + c.value.dump());
+    WebRequest r;
+    EXPECT_FALSE(r.start("http://127.0.0.1:9/", t));
+    EXPECT_TRUE(r.isDone());
+    EXPECT_NE(r.error().find("probe." + std::string(c.setting) + " is "), std::string::npos)
+        << r.error();
+    EXPECT_NE(r.error().find("at most 3600"), std::string::npos) << r.error();
+  }
+  // The bounds themselves, and timeouts built in code, named as such.
+  EXPECT_EQ((WebRequest::Timeouts{0.001, 3600}.problem()), "");
+  EXPECT_EQ(
+      WebRequest::Timeouts::probe(engine::Settings::fromJson(nlohmann::json::object())).problem(),
+      "");
+  EXPECT_NE((WebRequest::Timeouts{0, 5}.problem()).find("connect timeout is 0"), std::string::npos);
+  EXPECT_NE((WebRequest::Timeouts{5, 1e300}.problem()).find("total timeout is 1e+300"),
+            std::string::npos);
 }
 
 TEST(WebRequestTest, AnAnswerThatIsNoHttpEndsWithAnError) {

@@ -71,18 +71,19 @@ TEST(LiveProbe, AServerThatNeverAnswersFailsAtTheTimeout) {
 
 TEST(LiveProbe, AHugeAnswerNeverHoldsAFrame) {
   LocalServer flood(LocalServer::Mode::Flood);
-  LiveShowroom rig(flood.url("/ping"), 1.0);
+  LiveShowroom rig(flood.url("/ping"), 5.0);
   rig.showroom().adButton1();
-  // Frames go on while the body pours in; the request ends at its timeout as a failure.
-  long framesWhileStreaming = 0;
+  // Frames go on while the body pours in; the request stops at the body cap, long before its
+  // timeout, and the page did answer, so the reward is granted.
+  long frames = 0;
   ASSERT_TRUE(rig.frameUntil(
       [&] {
-        if (flood.sent() > (4 << 20) && !rig.active("/Canvas/adimage")) ++framesWhileStreaming;
-        return rig.active("/Canvas/adimage");
+        ++frames;
+        return rig.prefs().getInt("coin") != 100 || rig.active("/Canvas/adimage");
       },
-      10));
-  EXPECT_GT(framesWhileStreaming, 1) << flood.sent() << " bytes sent";
-  EXPECT_EQ(rig.prefs().getInt("coin"), 100);
+      4));
+  EXPECT_GT(frames, 1);
+  EXPECT_EQ(rig.prefs().getInt("coin"), 600) << flood.sent() << " bytes sent";
 }
 
 TEST(LiveProbe, AnAnswerThatIsNoHttpFails) {

@@ -65,6 +65,10 @@ std::unique_ptr<Engine> Engine::create(const EngineConfig& config, std::string& 
   events.onClear = [self] {
     if (*self) (*self)->timeline_.record("pref", "all keys deleted");
   };
+  // Said the way a stored change is, so the line that would have claimed it shows it failed.
+  events.onFailure = [self](const std::string& change, const std::string& reason) {
+    if (*self) (*self)->log_.error(fmt::format("pref {} failed: {}", change, reason));
+  };
   events.onNotice = [self, early](const std::string& notice) {
     if (*self)
       (*self)->log_.warning(notice);

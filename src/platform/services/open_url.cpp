@@ -81,17 +81,19 @@ bool UrlOpener::open(const std::string& address) {
     warn(fmt::format("open refused: \"{}\" is not an http or https address", address));
     return false;
   }
+  // "open" is said only once the link is on its way: recorded, or handed to a started opener.
+  if (config_.launch) {
+    if (config_.program.empty()) {
+      warn("open " + address + ": no opener is configured");
+      return false;
+    }
+    std::string error;
+    if (!launch(config_.program, address, error)) {
+      warn(fmt::format("open {}: cannot start {}: {}", address, config_.program, error));
+      return false;
+    }
+  }
   if (recorder_) recorder_("open", address);
-  if (!config_.launch) return true;
-  if (config_.program.empty()) {
-    warn("open " + address + ": no opener is configured");
-    return false;
-  }
-  std::string error;
-  if (!launch(config_.program, address, error)) {
-    warn(fmt::format("open {}: cannot start {}: {}", address, config_.program, error));
-    return false;
-  }
   return true;
 }
 

@@ -24,7 +24,7 @@ struct OpenerConfig {
 };
 
 /// Opens links. Its owner hands it the configuration and where to report: every address
-/// opened is recorded ("open ADDRESS"), refusals and failures are warnings.
+/// opened is recorded ("open ADDRESS"), refusals and failures are warnings and not recorded.
 class UrlOpener {
  public:
   using Recorder = std::function<void(const std::string& kind, const std::string& text)>;
@@ -33,9 +33,10 @@ class UrlOpener {
   UrlOpener() = default;
   explicit UrlOpener(OpenerConfig config) : config_(std::move(config)) {}
 
-  /// Opens an address: recorded, then, in launch mode, handed to the program, started
-  /// directly (never through a shell). Other addresses are refused. False when refused or
-  /// the program could not be started.
+  /// Opens an address: in launch mode handed to the program, started directly (never through
+  /// a shell), then recorded once the program has started; otherwise only recorded. Other
+  /// addresses are refused. False (and nothing recorded) when refused or the program could not
+  /// be started.
   bool open(const std::string& address);
   /// Receives the addresses opened.
   void setRecorder(Recorder r) { recorder_ = std::move(r); }

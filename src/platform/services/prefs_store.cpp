@@ -1,10 +1,15 @@
 #include "platform/services/prefs_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -25,6 +30,23 @@ using detail::sqlite::isDamage;
 using detail::sqlite::query;
 
 constexpr const char* kMemoryPath = ":memory:";
+
+std::optional<std::uintmax_t> fileSize(const std::string& path) {
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (ec) return std::nullopt;
+  return size;
+}
+
+// SQLite says "readonly" or "unable to open" when it is the folder that refuses a new -wal,
+// -shm or database file; the message should say where to look.
+std::string folderNote(const std::string& path, int code) {
+  if ((code & 0xff) != SQLITE_READONLY && (code & 0xff) != SQLITE_CANTOPEN) return "";
+  fs::path folder = fs::path(path).parent_path();
+  if (folder.empty()) folder = ".";
+  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0) return "";
+  return fmt::format(" (the folder {} is not writable)", folder.string());
+}
 
 }  // namespace
 
@@ -57,7 +79,8 @@ std::unique_ptr<PrefsStore> PrefsStore::open(const std::string& path, PrefsEvent
 
   std::unique_ptr<PrefsStore> store(new PrefsStore(path, std::move(events)));
   std::string reason;
-  OpenResult result = store->connect(reason);
+  OpenResult result = path == kMemoryPath ? OpenResult::Ok : store->inspect(reason);
+  if (result == OpenResult::Ok) result = store->connect(reason);
   if (result == OpenResult::Damaged && path != kMemoryPath) {
     store->disconnect();
     std::string aside;
@@ -71,6 +94,47 @@ std::unique_ptr<PrefsStore> PrefsStore::open(const std::string& path, PrefsEvent
     return nullptr;
   }
   return store;
+}
+
+// Opening a file lets SQLite act on what lies beside it before any check can run: a rollback
+// journal is played back into the file and deleted, and a write-ahead log beside an empty file
+// is deleted. Either would destroy what a damaged file left behind, so both are judged first:
+// a journal is played back into a private copy, and the copy takes the checks.
+PrefsStore::OpenResult PrefsStore::inspect(std::string& reason) const {
+  const auto main = fileSize(path_);
+  const auto wal = fileSize(path_ + "-wal");
+  const auto journal = fileSize(path_ + "-journal");
+  if (main.value_or(0) == 0 && (wal.value_or(0) > 0 || journal.value_or(0) > 0)) {
+    reason = fmt::format("the file is {} but a {} lies beside it", main ? "empty" : "missing",
+                         wal.value_or(0) > 0 ? "write-ahead log" : "rollback journal");
+    return OpenResult::Damaged;
+  }
+  if (journal.value_or(0) == 0) return OpenResult::Ok;
+
+  std::error_code ec;
+  std::string folder = (fs::temp_directory_path(ec) / "prefs-check-XXXXXX").string();
+  if (ec || !::mkdtemp(folder.data())) {
+    reason = fmt::format("cannot check it and its journal on a copy: {}",
+                         ec ? ec.message() : std::strerror(errno));
+    return OpenResult::Failed;
+  }
+  const std::string copy = (fs::path(folder) / "prefs.sqlite").string();
+  OpenResult result = OpenResult::Ok;
+  for (const char* suffix : {"", "-journal", "-wal"}) {
+    if (!fs::exists(path_ + suffix, ec)) continue;
+    fs::copy_file(path_ + suffix, copy + suffix, ec);
+    if (ec) {
+      reason = fmt::format("cannot check it and its journal on a copy: {}", ec.message());
+      result = OpenResult::Failed;
+      break;
+    }
+  }
+  if (result == OpenResult::Ok) {
+    PrefsStore trial(copy, {});
+    result = trial.connect(reason);
+  }
+  fs::remove_all(folder, ec);
+  return result;
 }
 
 void PrefsStore::disconnect() {
@@ -87,13 +151,15 @@ PrefsStore::OpenResult PrefsStore::connect(std::string& reason) {
       sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   db_.reset(raw);  // A failed open still hands back a handle to close.
   if (rc != SQLITE_OK) {
-    reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+    reason = (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)) + folderNote(path_, rc);
     return OpenResult::Failed;
   }
   sqlite3* db = db_.get();
   auto failure = [&](int code) {
     reason = sqlite3_errmsg(db);
-    return isDamage(code) ? OpenResult::Damaged : OpenResult::Failed;
+    if (isDamage(code)) return OpenResult::Damaged;
+    reason += folderNote(path_, code);
+    return OpenResult::Failed;
   };
   if (sqlite3_db_readonly(db, "main") == 1) {
     reason = "file is read-only";
@@ -206,11 +272,19 @@ void PrefsStore::notice(const std::string& text) const {
   if (events_.onNotice) events_.onNotice(text);
 }
 
-void PrefsStore::setInt(std::string_view key, int value) {
+// A change that did not commit leaves the values in memory as they were: SQLite has rolled
+// the statement back, so they are still what the file holds.
+bool PrefsStore::failed(const std::string& change, const std::string& reason) {
+  ++failures_;
+  lastFailure_ = fmt::format("{} failed: {}", change, reason);
+  if (events_.onFailure) events_.onFailure(change, reason);
+  return false;
+}
+
+bool PrefsStore::setInt(std::string_view key, int value) {
   sqlite3_bind_int(upsert_.get(), 2, value);
-  if (auto failed = commit(upsert_.get(), key); !failed.empty()) {
-    notice(fmt::format("prefs: could not write '{}' to {}: {}", key, path_, failed));
-  }
+  if (auto error = commit(upsert_.get(), key); !error.empty())
+    return failed(fmt::format("{} = {}", key, value), error);
   auto it = values_.find(key);
   if (it != values_.end()) {
     it->second = value;
@@ -218,24 +292,25 @@ void PrefsStore::setInt(std::string_view key, int value) {
     values_.emplace(std::string(key), value);
   }
   if (events_.onWrite) events_.onWrite(std::string(key), value);
+  return true;
 }
 
-void PrefsStore::deleteKey(std::string_view key) {
-  if (auto failed = commit(erase_.get(), key); !failed.empty()) {
-    notice(fmt::format("prefs: could not delete '{}' from {}: {}", key, path_, failed));
-  }
+bool PrefsStore::deleteKey(std::string_view key) {
+  if (auto error = commit(erase_.get(), key); !error.empty())
+    return failed(fmt::format("{} deleted", key), error);
   if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
   if (events_.onDelete) events_.onDelete(std::string(key));
+  return true;
 }
 
-void PrefsStore::deleteAll() {
-  int rc = sqlite3_step(clear_.get());
-  if (rc != SQLITE_DONE) {
-    notice(fmt::format("prefs: could not clear {}: {}", path_, sqlite3_errmsg(db_.get())));
-  }
+bool PrefsStore::deleteAll() {
+  const int rc = sqlite3_step(clear_.get());
+  const std::string error = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db_.get());
   sqlite3_reset(clear_.get());
+  if (!error.empty()) return failed("all keys deleted", error);
   values_.clear();
   if (events_.onClear) events_.onClear();
+  return true;
 }
 
 }  // namespace engine

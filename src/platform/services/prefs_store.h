@@ -11,12 +11,14 @@
 
 namespace engine {
 
-/// Callbacks fired after each change is committed; any may be empty.
+/// Callbacks fired after each change is committed, or when one is not; any may be empty.
 struct PrefsEvents {
   std::function<void(const std::string& key, int value)> onWrite;
   std::function<void(const std::string& key)> onDelete;
   std::function<void()> onClear;
   std::function<void(const std::string& notice)> onNotice;
+  /// A change that was not stored ("coin = 5", "coin deleted", "all keys deleted") and why.
+  std::function<void(const std::string& change, const std::string& reason)> onFailure;
 };
 
 class PrefsStore {
@@ -35,12 +37,17 @@ class PrefsStore {
   [[nodiscard]] int getInt(std::string_view key) const;
   /// True when the key has a stored value.
   [[nodiscard]] bool hasKey(std::string_view key) const;
-  /// Stores a value, committed before returning.
-  void setInt(std::string_view key, int value);
-  /// Removes one key, committed before returning.
-  void deleteKey(std::string_view key);
-  /// Removes every key, committed before returning.
-  void deleteAll();
+  /// Stores a value, committed before returning; false when the commit failed, and then the
+  /// value read back stays the one the file holds.
+  bool setInt(std::string_view key, int value);
+  /// Removes one key, committed before returning; false (the key kept) when that failed.
+  bool deleteKey(std::string_view key);
+  /// Removes every key, committed before returning; false (every key kept) when that failed.
+  bool deleteAll();
+  /// How many changes failed to commit since the store was opened.
+  int failures() const { return failures_; }
+  /// Why the last change that failed was not stored ("" when none failed).
+  const std::string& lastFailure() const { return lastFailure_; }
   /// The file this store writes to.
   const std::string& path() const { return path_; }
 
@@ -56,13 +63,17 @@ class PrefsStore {
 
   PrefsStore(std::string path, PrefsEvents events) noexcept;
   OpenResult connect(std::string& reason);
+  OpenResult inspect(std::string& reason) const;
   void disconnect();
   std::string commit(sqlite3_stmt* stmt, std::string_view key);
+  bool failed(const std::string& change, const std::string& reason);
   void notice(const std::string& text) const;
 
   std::string path_;
   PrefsEvents events_;
   std::unordered_map<std::string, int, KeyHash, std::equal_to<>> values_;
+  int failures_ = 0;
+  std::string lastFailure_;
   // Declared before the statements so they are finalized first.
   Db db_;
   Stmt upsert_;

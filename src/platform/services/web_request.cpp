@@ -3,8 +3,10 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <mutex>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -20,7 +22,8 @@ struct WebRequest::State {
   std::atomic<bool> done{false};
   std::atomic<bool> cancelled{false};
   std::atomic<std::size_t> bytes{0};
-  std::mutex wakeMutex;  // guards `multi` for wake-ups from the game thread
+  bool truncated = false;  // worker only until `done`
+  std::mutex wakeMutex;    // guards `multi` for wake-ups from the game thread
   CURLM* multi = nullptr;
   // Written by the worker before `done` is set; read by the game thread after.
   std::string error;
@@ -36,16 +39,22 @@ namespace {
 
 constexpr std::size_t kBodyCap = 1 << 20;
 
+// Keeps the first kBodyCap bytes; at the cap, answering with fewer bytes than given makes
+// libcurl end the transfer, so an endless body costs no more than the cap.
 std::size_t onData(char* data, std::size_t size, std::size_t count, void* user) {
   auto* s = static_cast<WebRequest::State*>(user);
   const std::size_t n = size * count;
-  if (s->body.size() < kBodyCap) s->body.append(data, std::min(n, kBodyCap - s->body.size()));
   s->bytes.fetch_add(n, std::memory_order_relaxed);
-  return n;
+  const std::size_t room = kBodyCap - s->body.size();
+  s->body.append(data, std::min(n, room));
+  if (n <= room) return n;
+  s->truncated = true;
+  return 0;
 }
 
+// Only for timeouts that passed Timeouts::problem(), so the product fits a long.
 long millis(double seconds) {
-  return seconds > 0 ? static_cast<long>(seconds * 1000.0 + 0.5) : 0;
+  return static_cast<long>(seconds * 1000.0 + 0.5);
 }
 
 void run(const std::shared_ptr<WebRequest::State>& s) {
@@ -95,6 +104,7 @@ void run(const std::shared_ptr<WebRequest::State>& s) {
       s->error = "cancelled";
     } else if (finished && s->error.empty()) {
       curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &s->status);
+      if (result == CURLE_WRITE_ERROR && s->truncated) result = CURLE_OK;  // stopped at the cap
       if (result != CURLE_OK)
         s->error = curl_easy_strerror(result);
       else if (s->status >= 400)
@@ -159,9 +169,26 @@ void WebRequest::cancel() {
 
 WebRequest::Timeouts WebRequest::Timeouts::probe(const Settings& settings) {
   Timeouts t;
-  t.connect = settings.getNumber("probe.connectTimeout", t.connect);
-  t.total = settings.getNumber("probe.timeout", t.total);
+  t.connectName = "probe.connectTimeout";
+  t.totalName = "probe.timeout";
+  // A setting that is there but no number must not pass as the default.
+  auto read = [&](std::string_view name, double fallback) {
+    if (!settings.has(name)) return fallback;
+    return settings.getNumber(name, std::numeric_limits<double>::quiet_NaN());
+  };
+  t.connect = read(t.connectName, t.connect);
+  t.total = read(t.totalName, t.total);
   return t;
+}
+
+std::string WebRequest::Timeouts::problem() const {
+  for (auto [name, seconds] : {std::pair{connectName, connect}, std::pair{totalName, total}}) {
+    if (std::isfinite(seconds) && seconds > 0 && seconds <= kMaxSeconds) continue;
+    return fmt::format("{} is {}: a timeout must be a number of seconds above 0 and at most {:g}",
+                       name, std::isnan(seconds) ? "not a number" : fmt::format("{:g}", seconds),
+                       kMaxSeconds);
+  }
+  return "";
 }
 
 void WebRequest::answerFrom(const WebAnswers& answers, const std::string& url) {
@@ -180,6 +207,7 @@ void WebRequest::answerFrom(const WebAnswers& answers, const std::string& url) {
     case WebAnswers::Kind::Body:
       s.body = a.body.substr(0, kBodyCap);
       s.answerBytes = a.body.size();
+      s.truncated = a.body.size() > kBodyCap;
       s.status = 200;
       break;
     case WebAnswers::Kind::Empty:
@@ -199,6 +227,11 @@ bool WebRequest::start(const std::string& url, Timeouts timeouts, const WebAnswe
   state_->timeouts = timeouts;
   if (!isOpenableUrl(url)) {
     state_->error = "not an http or https address";
+    state_->done.store(true, std::memory_order_release);
+    return false;
+  }
+  if (std::string problem = timeouts.problem(); !problem.empty()) {
+    state_->error = std::move(problem);
     state_->done.store(true, std::memory_order_release);
     return false;
   }
@@ -251,6 +284,11 @@ long WebRequest::status() const {
 const std::string& WebRequest::text() const {
   const State* s = finished();
   return s ? s->body : kEmpty;
+}
+
+bool WebRequest::truncated() const {
+  const State* s = finished();
+  return s && s->truncated;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace engine {
@@ -17,10 +18,18 @@ class WebRequest {
  public:
   /// Seconds allowed to connect and for the whole request.
   struct Timeouts {
+    /// The longest timeout a request takes, in seconds; a timeout must lie above 0 and at most
+    /// this (0 would mean none at all to libcurl).
+    static constexpr double kMaxSeconds = 3600;
     double connect = 5;
     double total = 10;
+    /// What the two are called in messages: the settings they came from, if any.
+    std::string_view connectName = "connect timeout";
+    std::string_view totalName = "total timeout";
     /// The connectivity probe's: the settings "probe.connectTimeout" and "probe.timeout".
     static Timeouts probe(const Settings& settings);
+    /// Why these cannot be used, naming the timeout; "" when both can.
+    [[nodiscard]] std::string problem() const;
   };
 
   WebRequest() = default;
@@ -33,8 +42,9 @@ class WebRequest {
   WebRequest& operator=(WebRequest&& other) noexcept;
 
   /// Starts a GET of an http or https address; cancels a request still running. False when
-  /// the request is refused at once (then it is done, with an error). An address that
-  /// `answers` holds is answered from there instead of the network.
+  /// the request is refused at once (then it is done, with an error): another scheme, or a
+  /// timeout that is not a number of seconds above 0 and at most Timeouts::kMaxSeconds. An
+  /// address that `answers` holds is answered from there instead of the network.
   bool start(const std::string& url, Timeouts timeouts, const WebAnswers* answers = nullptr);
   /// Cancels a running request; it is done at once, with the error "cancelled".
   void cancel();
@@ -43,7 +53,7 @@ class WebRequest {
   bool started() const { return state_ != nullptr; }
   /// True once the request has ended, in success or failure.
   bool isDone() const;
-  /// Body bytes received so far.
+  /// Body bytes received so far; the transfer stops soon after the first 1 MiB.
   std::size_t bytes() const;
   /// Why the request failed ("" while running or after success).
   const std::string& error() const;
@@ -51,6 +61,9 @@ class WebRequest {
   long status() const;
   /// The body received, once done (at most the first 1 MiB).
   const std::string& text() const;
+  /// True once done when the body was longer than 1 MiB: the transfer was stopped there, and
+  /// the request still counts as answered.
+  bool truncated() const;
 
   struct State;
 
