@@ -7,12 +7,14 @@ void addInputLanguage(Language& language);   // commands_input.cpp
 void addUiLanguage(Language& language);      // commands_ui.cpp
 void addAdsLanguage(Language& language);     // commands_ads.cpp
 void addRenderLanguage(Language& language);  // commands_render.cpp
+void addShotLanguage(Language& language);    // commands_shot.cpp
 
 void addGameLanguage(Language& language) {
   addInputLanguage(language);
   addUiLanguage(language);
   addAdsLanguage(language);
   addRenderLanguage(language);
+  addShotLanguage(language);
 }
 
 }  // namespace play
