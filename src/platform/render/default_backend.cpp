@@ -93,7 +93,7 @@ class DefaultBackend : public RenderBackend {
     if (state_ == State::OpenGl) return gl_.get();
     if (state_ == State::ClearOnly) return nullptr;
     std::string error;
-    const detail::GlPrograms* programs = nullptr;
+    detail::GlPrograms* programs = nullptr;
     if (detail::GlContext::acquire(error)) programs = detail::GlPrograms::get(error);
     if (!programs) {
       state_ = State::ClearOnly;

@@ -61,16 +61,18 @@ std::string eglError(const char* what) {
 }  // namespace
 
 GlContext* GlContext::acquire(std::string& error) {
-  static std::unique_ptr<GlContext> context;
+  // Never destroyed: the driver is left loaded and current until the process ends, since
+  // tearing it down from an exit handler races the driver's own.
+  static GlContext* context = nullptr;
   static std::string failure;
   static bool tried = false;
   if (!tried) {
     tried = true;
-    context.reset(new GlContext());
-    if (!context->open(failure)) context.reset();
+    auto made = std::unique_ptr<GlContext>(new GlContext());
+    if (made->open(failure)) context = made.release();
   }
   if (!context) error = failure;
-  return context.get();
+  return context;
 }
 
 bool GlContext::open(std::string& error) {

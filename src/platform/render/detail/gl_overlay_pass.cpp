@@ -9,7 +9,7 @@ constexpr int kFloatsPerVertex = 8;  // position (2), texture coordinate (2), co
 constexpr int kCornersOfTriangles[6] = {0, 1, 2, 0, 2, 3};
 }  // namespace
 
-OverlayPass::OverlayPass(RenderAssets& assets, GlAssets& gpu, const GlPrograms& programs)
+OverlayPass::OverlayPass(RenderAssets& assets, GlAssets& gpu, GlPrograms& programs)
     : assets_(assets), gpu_(gpu), programs_(programs) {
   gl::GenVertexArrays(1, &vao_);
   gl::GenBuffers(1, &buffer_);
@@ -58,8 +58,8 @@ void OverlayPass::draw(const ScreenOverlay& overlay) {
   gl::Disable(GL_CULL_FACE);
   gl::Enable(GL_BLEND);
   gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  gl::UseProgram(programs_.overlay.id);
-  gl::Uniform2f(programs_.overlay.screen, static_cast<float>(overlay.width()),
+  gl::UseProgram(programs_.overlay().id);
+  gl::Uniform2f(programs_.overlay().screen, static_cast<float>(overlay.width()),
                 static_cast<float>(overlay.height()));
   gl::BindVertexArray(vao_);
   gl::ActiveTexture(GL_TEXTURE0);

@@ -12,7 +12,7 @@ namespace engine::detail {
 
 class OverlayPass {
  public:
-  OverlayPass(RenderAssets& assets, GlAssets& gpu, const GlPrograms& programs);
+  OverlayPass(RenderAssets& assets, GlAssets& gpu, GlPrograms& programs);
   ~OverlayPass();
   OverlayPass(const OverlayPass&) = delete;
   OverlayPass& operator=(const OverlayPass&) = delete;
@@ -23,7 +23,7 @@ class OverlayPass {
  private:
   RenderAssets& assets_;
   GlAssets& gpu_;
-  const GlPrograms& programs_;
+  GlPrograms& programs_;
   GLuint vao_ = 0;
   GLuint buffer_ = 0;
   GLsizeiptr capacity_ = 0;

@@ -7,7 +7,7 @@
 
 namespace engine::detail {
 
-GlRenderer::GlRenderer(Graphics& graphics, const GlPrograms& programs)
+GlRenderer::GlRenderer(Graphics& graphics, GlPrograms& programs)
     : graphics_(graphics),
       assets_(graphics.assets()),
       scene_(graphics, assets_, programs),

@@ -16,7 +16,7 @@ namespace engine::detail {
 
 class GlRenderer {
  public:
-  GlRenderer(Graphics& graphics, const GlPrograms& programs);
+  GlRenderer(Graphics& graphics, GlPrograms& programs);
   ~GlRenderer();
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;

@@ -47,7 +47,7 @@ bool ScenePass::BatchKey::operator<(const BatchKey& o) const {
   return a < b;
 }
 
-ScenePass::ScenePass(Graphics& graphics, GlAssets& assets, const GlPrograms& programs)
+ScenePass::ScenePass(Graphics& graphics, GlAssets& assets, GlPrograms& programs)
     : graphics_(graphics), assets_(assets), programs_(programs) {
   gl::GenBuffers(1, &instanceBuffer_);
 }
@@ -171,35 +171,25 @@ void ScenePass::gather(const Camera& camera) {
   }
 }
 
-void ScenePass::setLights() {
-  const MeshProgram& p = programs_.mesh;
+void ScenePass::collectLights() {
   const World& world = graphics_.engine().world();
-  glm::vec4 pos[kMaxLights], color[kMaxLights];
-  int n = 0;
+  lightCount_ = 0;
   for (ComponentId id : graphics_.lightIds()) {
     const auto* l = static_cast<const Light*>(world.get(id));
     if (!l || !l->isActiveAndEnabled()) continue;
     if (l->type == LightType::Point && !(l->range > 0)) continue;
     const Transform& t = l->transform();
     // Directional lights shine along their +Z: the way to the light is -Z.
-    pos[n] =
+    lightPos_[lightCount_] =
         l->type == LightType::Directional ? glm::vec4(-t.forward(), 0) : glm::vec4(t.position(), 1);
-    color[n] = glm::vec4(Vec3(l->color) * l->intensity, l->range);
-    if (++n == kMaxLights) break;
+    lightColor_[lightCount_] = glm::vec4(Vec3(l->color) * l->intensity, l->range);
+    if (++lightCount_ == kMaxLights) break;
   }
-  gl::Uniform1i(p.lightCount, n);
-  if (n > 0) {
-    gl::Uniform4fv(p.lightPos, n, glm::value_ptr(pos[0]));
-    gl::Uniform4fv(p.lightColor, n, glm::value_ptr(color[0]));
-  }
-  const Color ambient = graphics_.settings().ambientLight();
-  gl::Uniform4f(p.ambient, ambient.x, ambient.y, ambient.z, ambient.w);
 }
 
-void ScenePass::bindBatch(const BatchKey& key, bool mirrored) {
-  const MeshProgram& p = programs_.mesh;
+bool ScenePass::bindBatch(const BatchKey& key, const GlView& view, const glm::mat4& viewProj) {
   RenderAssets& assets = graphics_.assets();
-  GLuint main = assets_.whiteTexture();
+  GLuint main = 0;
   if (key.textureIsTarget) {
     if (const RenderTexture* rt = assets.pool<RenderTexture>().get(key.texture);
         rt && !rt->isCubemap())
@@ -210,16 +200,35 @@ void ScenePass::bindBatch(const BatchKey& key, bool mirrored) {
   GLuint cube = 0;
   if (const RenderTexture* rt = assets.pool<RenderTexture>().get(key.cube); rt && rt->isCubemap())
     cube = assets_.target(*rt).color;
-  gl::ActiveTexture(GL_TEXTURE0);
-  gl::BindTexture(GL_TEXTURE_2D, main);
-  gl::ActiveTexture(GL_TEXTURE1);
-  gl::BindTexture(GL_TEXTURE_CUBE_MAP, cube ? cube : assets_.blackCube());
-  gl::ActiveTexture(GL_TEXTURE0);
-  const Color& rc = key.reflect;
-  gl::Uniform4f(p.reflect, rc.x, rc.y, rc.z, cube ? 1.0f : 0.0f);
-  gl::Uniform1i(p.lit, key.shader == ShaderKind::Lit ? 1 : 0);
+  const unsigned variant = (key.shader == ShaderKind::Lit ? kVariantLit : 0) |
+                           (cube ? kVariantReflect : 0) | (main ? kVariantTextured : 0);
+  const MeshProgram* p = programs_.mesh(variant);
+  if (!p) return false;
+  gl::UseProgram(p->id);
+  if (viewSetFor_[variant] != viewSerial_) {
+    viewSetFor_[variant] = viewSerial_;
+    gl::UniformMatrix4fv(p->viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    gl::Uniform3fv(p->cameraPos, 1, glm::value_ptr(view.eye));
+    const Color ambient = graphics_.settings().ambientLight();
+    gl::Uniform4f(p->ambient, ambient.x, ambient.y, ambient.z, ambient.w);
+    gl::Uniform1i(p->lightCount, lightCount_);
+    if (lightCount_ > 0) {
+      gl::Uniform4fv(p->lightPos, lightCount_, glm::value_ptr(lightPos_[0]));
+      gl::Uniform4fv(p->lightColor, lightCount_, glm::value_ptr(lightColor_[0]));
+    }
+  }
+  if (main) {
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindTexture(GL_TEXTURE_2D, main);
+  }
+  if (cube) {
+    gl::ActiveTexture(GL_TEXTURE1);
+    gl::BindTexture(GL_TEXTURE_CUBE_MAP, cube);
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::Uniform4f(p->reflect, key.reflect.x, key.reflect.y, key.reflect.z, 1);
+  }
   const bool transparent = key.shader == ShaderKind::Transparent;
-  gl::Uniform1i(p.opaque, transparent ? 0 : 1);
+  gl::Uniform1i(p->opaque, transparent ? 0 : 1);
   if (transparent) {
     gl::Enable(GL_BLEND);
     gl::DepthMask(GL_FALSE);
@@ -228,7 +237,8 @@ void ScenePass::bindBatch(const BatchKey& key, bool mirrored) {
     gl::DepthMask(GL_TRUE);
   }
   // Front faces wind clockwise seen from the front; a mirror turns that round.
-  gl::FrontFace(mirrored != key.flipped ? GL_CCW : GL_CW);
+  gl::FrontFace(view.mirrored != key.flipped ? GL_CCW : GL_CW);
+  return true;
 }
 
 void ScenePass::draw(const GlView& v, DrawStats& stats) {
@@ -314,11 +324,8 @@ void ScenePass::draw(const GlView& v, DrawStats& stats) {
   }
   gl::BufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances_.data());
 
-  const MeshProgram& p = programs_.mesh;
-  gl::UseProgram(p.id);
-  gl::UniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-  gl::Uniform3fv(p.cameraPos, 1, glm::value_ptr(v.eye));
-  setLights();
+  ++viewSerial_;
+  collectLights();
   if (v.hasDepth) {
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthFunc(GL_LEQUAL);
@@ -331,20 +338,12 @@ void ScenePass::draw(const GlView& v, DrawStats& stats) {
 
   RenderAssets& assets = graphics_.assets();
   std::size_t first = 0;
-  bool bound = false;
-  BatchKey current;
-  while (first < visible_.size()) {
+  for (std::size_t end = 1; first < visible_.size(); first = end, end = first + 1) {
     const BatchKey& key = items_[visible_[first].item].key;
-    std::size_t end = first + 1;
     while (end < visible_.size() && items_[visible_[end].item].key == key) ++end;
     const Mesh* mesh = assets.pool<Mesh>().get(key.mesh);
     const GpuMesh* gpu = mesh ? assets_.mesh(*mesh) : nullptr;
-    if (gpu) {
-      if (!bound || !(current == key)) {
-        bindBatch(key, v.mirrored);
-        current = key;
-        bound = true;
-      }
+    if (gpu && bindBatch(key, v, viewProj)) {
       gl::BindVertexArray(gpu->vao);
       gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
       constexpr GLsizei stride = kFloatsPerInstance * sizeof(float);
@@ -358,7 +357,6 @@ void ScenePass::draw(const GlView& v, DrawStats& stats) {
       ++stats.drawCalls;
       stats.instances += static_cast<std::uint64_t>(count);
     }
-    first = end;
   }
   gl::BindVertexArray(0);
   gl::Disable(GL_BLEND);

@@ -24,7 +24,7 @@ namespace engine::detail {
 
 class ScenePass {
  public:
-  ScenePass(Graphics& graphics, GlAssets& assets, const GlPrograms& programs);
+  ScenePass(Graphics& graphics, GlAssets& assets, GlPrograms& programs);
   ~ScenePass();
   ScenePass(const ScenePass&) = delete;
   ScenePass& operator=(const ScenePass&) = delete;
@@ -78,12 +78,18 @@ class ScenePass {
 
   const MaterialState* material(AssetId id);
   void refreshSources();
-  void setLights();
-  void bindBatch(const BatchKey& key, bool mirrored);
+  void collectLights();
+  // Binds what a batch draws with; false when its program cannot be had.
+  bool bindBatch(const BatchKey& key, const GlView& view, const glm::mat4& viewProj);
 
   Graphics& graphics_;
   GlAssets& assets_;
-  const GlPrograms& programs_;
+  GlPrograms& programs_;
+  std::uint64_t viewSerial_ = 0;
+  std::uint64_t viewSetFor_[kVariantCount] = {};  // the view each program has the uniforms of
+  glm::vec4 lightPos_[kMaxLights];
+  glm::vec4 lightColor_[kMaxLights];
+  int lightCount_ = 0;
   std::vector<Source> sources_;
   std::uint64_t sourcesStamp_ = ~0ull;
   std::uint64_t componentStamp_ = ~0ull;
