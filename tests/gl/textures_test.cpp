@@ -128,5 +128,25 @@ TEST(MainTexture, ACamerasRenderTextureShowsOnAnotherObject) {
   EXPECT_TRUE(near(p.at(8, 8), bytes(1, 0.5f, 0)));
 }
 
+TEST(MainTexture, ARenderTextureNeverDrawnReadsAsTransparentBlackAndTheViewGoesOn) {
+  GlRig rig("textured");
+  SKIP_WITHOUT_GL();
+  // Its GPU copy is made in the middle of the pass; what is drawn after it must still land in
+  // the camera's own target.
+  pictureMaterial(rig).setTexture("_MainTex",
+                                  engine::RenderTextureRef(rig.renderTexture("rt32").id()));
+  engine::GameObject& sticker = rig.create("Sticker", engine::Vec3(0.5f, 0.5f, -0.1f));
+  sticker.transform().setLocalScale(engine::Vec3(0.5f));
+  sticker.addComponent<engine::MeshFilter>().sharedMesh =
+      rig.on<engine::MeshFilter>("/Picture").sharedMesh;
+  auto glass = std::make_unique<engine::Material>(engine::ShaderKind::Transparent);
+  glass->setColor(engine::Color(0, 1, 0, 1));
+  sticker.addComponent<engine::Renderer>().setSharedMaterial(
+      engine::graphics().assets().add(std::move(glass)));
+  const Picture p = rig.render("/Eye");
+  EXPECT_TRUE(near(p.at(3, 3), bytes(0, 0, 0)));
+  EXPECT_TRUE(near(p.at(12, 12), bytes(0, 1, 0)));
+}
+
 }  // namespace
 }  // namespace gltest

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/engine.h"
 #include "platform/render/detail/gl_programs.h"
 
 namespace engine::detail {
@@ -24,14 +25,6 @@ GlAssets::GlAssets(RenderAssets& assets) : assets_(assets) {
   gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  const std::uint8_t black[4] = {0, 0, 0, 255};
-  gl::GenTextures(1, &blackCube_);
-  gl::BindTexture(GL_TEXTURE_CUBE_MAP, blackCube_);
-  for (int f = 0; f < 6; ++f)
-    gl::TexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + f, 0, GL_RGBA8, 1, 1, 0, GL_RGBA,
-                   GL_UNSIGNED_BYTE, black);
-  gl::TexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  gl::TexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
 GlAssets::~GlAssets() {
@@ -39,7 +32,6 @@ GlAssets::~GlAssets() {
   for (GpuTexture& t : textures_) freeTexture(t);
   for (GpuTarget& t : targets_) freeTarget(t);
   gl::DeleteTextures(1, &white_);
-  gl::DeleteTextures(1, &blackCube_);
 }
 
 void GlAssets::freeMesh(GpuMesh& m) {
@@ -163,6 +155,10 @@ const GpuTarget& GlAssets::target(const RenderTexture& rt) {
   GpuTarget& g = slotFor(targets_, rt.id());
   if (g.generation == rt.id().generation && g.color) return g;
   freeTarget(g);
+  // Made in the middle of a pass (a render texture first seen as a material's texture): the
+  // pass's framebuffer is bound again afterwards.
+  GLint bound = 0;
+  gl::GetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
   g.generation = rt.id().generation;
   g.width = rt.width();
   g.height = rt.height();
@@ -193,10 +189,16 @@ const GpuTarget& GlAssets::target(const RenderTexture& rt) {
                              0);
     if (g.depth)
       gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, g.depth);
+    if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE && !incompleteSaid_) {
+      incompleteSaid_ = true;
+      Engine::current().log().error("render texture \"" + rt.name() +
+                                    "\": the OpenGL driver cannot draw into it");
+    }
     // A new target reads as transparent black, as its pixels in memory do.
     gl::ClearColor(0, 0, 0, 0);
     gl::Clear(GL_COLOR_BUFFER_BIT);
   }
+  gl::BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
   return g;
 }
 

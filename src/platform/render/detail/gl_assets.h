@@ -57,10 +57,8 @@ class GlAssets {
   GLuint texture(const Texture& t);
   /// The GL objects of a render texture, made on first use (cleared to transparent black).
   const GpuTarget& target(const RenderTexture& rt);
-  /// A 1 x 1 white texture, drawn where a material has no main texture.
+  /// A 1 x 1 white texture, for overlay quads without a texture.
   GLuint whiteTexture() const { return white_; }
-  /// A 1 x 1 black cube map, bound where a material has no reflection.
-  GLuint blackCube() const { return blackCube_; }
   /// Frees the GPU copies of destroyed assets.
   void sweep();
   const UploadCounts& uploads() const { return uploads_; }
@@ -77,8 +75,8 @@ class GlAssets {
   std::vector<float> vertexScratch_;
   std::vector<GLuint> indexScratch_;
   GLuint white_ = 0;
-  GLuint blackCube_ = 0;
   UploadCounts uploads_;
+  bool incompleteSaid_ = false;
 };
 
 }  // namespace engine::detail

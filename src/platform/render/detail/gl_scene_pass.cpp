@@ -73,7 +73,7 @@ const ScenePass::MaterialState* ScenePass::material(AssetId id) {
   for (const TextureProperty& p : m->textures()) {
     if (p.name == "_MainTex") {
       s.st = glm::vec4(p.scale.x, p.scale.y, p.offset.x, p.offset.y);
-      s.key.textureIsTarget = !p.texture.id().isNull() ? false : !p.renderTexture.id().isNull();
+      s.key.textureIsTarget = p.texture.id().isNull() && !p.renderTexture.id().isNull();
       s.key.texture = s.key.textureIsTarget ? p.renderTexture.id() : p.texture.id();
     } else if (p.name == "_Cube") {
       s.key.cube = p.renderTexture.id();
@@ -103,15 +103,20 @@ void ScenePass::refreshSources() {
   }
 }
 
+bool ScenePass::particleQuad() {
+  RenderAssets& assets = graphics_.assets();
+  if (!assets.pool<Mesh>().get(quad_)) {
+    std::string err;
+    quad_ = assets.mesh("quad", err).id();
+  }
+  return !quad_.isNull();
+}
+
 void ScenePass::gather(const Camera& camera) {
   items_.clear();
   refreshSources();
   RenderAssets& assets = graphics_.assets();
   const World& world = graphics_.engine().world();
-  if (!assets.pool<Mesh>().get(quad_)) {
-    std::string err;
-    quad_ = assets.mesh("quad", err).id();
-  }
   const LayerMask mask = camera.cullingMask;
   std::uint32_t order = 0;
   for (const Source& s : sources_) {
@@ -121,7 +126,7 @@ void ScenePass::gather(const Camera& camera) {
     const auto* ps = mf ? nullptr : static_cast<const ParticleSystem*>(world.get(s.particles));
     const Mesh* mesh = mf ? assets.pool<Mesh>().get(mf->drawnMesh().id()) : nullptr;
     const GpuMesh* gpu = mesh ? assets_.mesh(*mesh) : nullptr;
-    if (!gpu && !(ps && ps->particleCount() > 0 && assets.pool<Mesh>().get(quad_))) continue;
+    if (!gpu && !(ps && ps->particleCount() > 0 && particleQuad())) continue;
 
     Item base;
     if (gpu) {

@@ -78,6 +78,8 @@ class ScenePass {
 
   const MaterialState* material(AssetId id);
   void refreshSources();
+  // The quad particles are drawn with; false when it cannot be had.
+  bool particleQuad();
   void collectLights();
   // Binds what a batch draws with; false when its program cannot be had.
   bool bindBatch(const BatchKey& key, const GlView& view, const glm::mat4& viewProj);
