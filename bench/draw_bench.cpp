@@ -24,6 +24,7 @@
 #include "platform/render/mesh_filter.h"
 #include "platform/render/png_file.h"
 #include "platform/render/renderer.h"
+#include "ratio_counters.h"
 #include "shipped_engine.h"
 
 namespace {
@@ -33,10 +34,7 @@ using engine::Color;
 using engine::Vec3;
 
 void report(benchmark::State& state, Clock::duration engineTime, Clock::duration bareTime) {
-  const double n = static_cast<double>(state.iterations());
-  state.counters["engine_us"] = std::chrono::duration<double, std::micro>(engineTime).count() / n;
-  state.counters["bare_us"] = std::chrono::duration<double, std::micro>(bareTime).count() / n;
-  state.counters["ratio"] = static_cast<double>(engineTime.count()) / bareTime.count();
+  benchsupport::reportRatio(state, engineTime, bareTime, "engine", "bare");
 }
 
 bool needGl(benchmark::State& state) {

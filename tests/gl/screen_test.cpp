@@ -51,6 +51,10 @@ TEST(Screen, ACaptureDrawsTheScreenCamerasByDepthAndCountsNoRender) {
   EXPECT_EQ(main.renderCount(), renders);
   EXPECT_EQ(over.renderCount(), 0);
 
+  EXPECT_FALSE(engine::graphics().captureScreen(1 << 20, 36, pixels, err));
+  EXPECT_NE(err.find("a screen of 1048576 x 36 pixels cannot be drawn"), std::string::npos) << err;
+  EXPECT_FALSE(engine::graphics().captureScreen(0, 36, pixels, err));
+
   main.setEnabled(false);
   over.setEnabled(false);
   EXPECT_FALSE(engine::graphics().captureScreen(64, 36, pixels, err));

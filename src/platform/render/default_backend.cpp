@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/detail/gl_context.h"
@@ -68,6 +70,11 @@ class DefaultBackend : public RenderBackend {
     detail::GlRenderer* gl = start();
     if (!gl) {
       error = "drawing needs OpenGL, which is not available: " + failure_;
+      return false;
+    }
+    if (width < 1 || height < 1 || width > gl->maxScreenEdge() || height > gl->maxScreenEdge()) {
+      error = fmt::format("a screen of {} x {} pixels cannot be drawn (1 to {} each)", width,
+                          height, gl->maxScreenEdge());
       return false;
     }
     gl->sizeScreen(width, height);

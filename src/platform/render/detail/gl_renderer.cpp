@@ -1,5 +1,7 @@
 #include "platform/render/detail/gl_renderer.h"
 
+#include <algorithm>
+
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/detail/read_back.h"
@@ -13,6 +15,10 @@ GlRenderer::GlRenderer(Graphics& graphics, GlPrograms& programs)
       scene_(graphics, assets_, programs),
       overlay_(graphics.assets(), assets_, programs) {
   gl::PixelStorei(GL_PACK_ALIGNMENT, 4);
+  GLint renderbuffer = 0, viewport[2] = {0, 0};
+  gl::GetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+  gl::GetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+  maxScreenEdge_ = std::min({renderbuffer, viewport[0], viewport[1]});
 }
 
 GlRenderer::~GlRenderer() {

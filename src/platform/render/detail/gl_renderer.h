@@ -25,6 +25,8 @@ class GlRenderer {
   void draw(const Camera& camera, RenderTexture& target, int face);
   /// Draws the faces of `cube` in `faceMask` from one gather of the scene.
   void drawCubemap(const Camera& camera, RenderTexture& cube, int faceMask);
+  /// The largest screen edge the driver draws, in pixels.
+  int maxScreenEdge() const { return maxScreenEdge_; }
   /// Makes the screen `width` x `height` (its pixels are lost when the size changes).
   void sizeScreen(int width, int height);
   /// Draws `camera` onto the screen as it stands.
@@ -52,6 +54,7 @@ class GlRenderer {
   DrawStats stats_;
   GLuint screenFramebuffer_ = 0, screenColor_ = 0, screenDepth_ = 0;
   int screenWidth_ = 0, screenHeight_ = 0;
+  int maxScreenEdge_ = 0;
   std::uint64_t sweptAt_ = ~0ull;
 };
 
