@@ -189,15 +189,20 @@ TriangleProgram::~TriangleProgram() {
   gl::DeleteProgram(program_);
 }
 
-void TriangleProgram::frame(const glm::mat4& viewProj, const glm::vec4& bg, std::uint8_t* out) {
+void TriangleProgram::frame(const std::vector<View>& views, std::uint8_t* out) {
   gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   gl::Viewport(0, 0, width_, height_);
-  gl::ClearColor(bg.x, bg.y, bg.z, bg.w);
-  gl::DepthMask(GL_TRUE);
-  gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (count_ > 0) {
+  for (const View& v : views) {
+    gl::DepthMask(GL_TRUE);
+    if (v.background.w >= 0) {
+      gl::ClearColor(v.background.x, v.background.y, v.background.z, v.background.w);
+      gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+      gl::Clear(GL_DEPTH_BUFFER_BIT);
+    }
+    if (count_ == 0) continue;
     gl::UseProgram(program_);
-    gl::UniformMatrix4fv(viewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
+    gl::UniformMatrix4fv(viewProj_, 1, GL_FALSE, glm::value_ptr(v.viewProj));
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthFunc(GL_LEQUAL);
     gl::Disable(GL_BLEND);

@@ -47,8 +47,14 @@ class TriangleProgram {
   /// `vertices`: x, y, z, r, g, b, a per vertex, three vertices a triangle.
   TriangleProgram(int width, int height, const std::vector<float>& vertices);
   ~TriangleProgram();
-  /// One frame: clear, draw, read the whole target into `out` (width x height x 4 bytes).
-  void frame(const glm::mat4& viewProj, const glm::vec4& background, std::uint8_t* out);
+  /// One camera's view: its projection, and the colour it clears to (alpha < 0: depth only).
+  struct View {
+    glm::mat4 viewProj;
+    glm::vec4 background;
+  };
+  /// One frame: each view cleared and drawn in turn, then the whole target read into `out`
+  /// (width x height x 4 bytes).
+  void frame(const std::vector<View>& views, std::uint8_t* out);
 
  private:
   int width_, height_;

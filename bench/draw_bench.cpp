@@ -2,10 +2,10 @@
 // (a) a frame of 1,000 transparent quads into a 16 x 16 target with its centre 4 x 4 read back
 // by an after-render hook, as the sky samples its clouds (goal: ratio at most 1.5); (b) a
 // 1280 x 720 capture of level 1, the shot without its PNG file, against the same scene's
-// triangles drawn and read back by a bare program (goal: ratio at most 1.5).
+// triangles drawn and read back by a bare program (goal: ratio at most 1.5), as the level is and
+// with 300 boxes added.
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -111,9 +111,6 @@ void BM_ThousandTransparentQuads16x16(benchmark::State& state) {
   for (int i = 0; i < 16; ++i)
     worst = std::max(worst, std::abs(sample.pixels32()[i].r - bareOut[i * 4]));
   state.counters["pixel_diff"] = worst;
-  if (std::getenv("DRAW_BENCH_DUMP"))
-    for (int i = 0; i < 16; ++i)
-      std::fprintf(stderr, "%d: engine %d bare %d\n", i, sample.pixels32()[i].r, bareOut[i * 4]);
 
   Clock::duration engineTime{}, bareTime{};
   for (auto _ : state) {
@@ -160,23 +157,53 @@ std::vector<float> trianglesOf(engine::Engine& e, const engine::Camera& cam, int
   return out;
 }
 
+// Level 1 with `boxes` unlit boxes of their own colours added in front of its camera seen (the
+// level scene itself has no meshes yet: with 0, the capture is its clear and read-back).
 void BM_Level1Shot1280x720(benchmark::State& state) {
   auto e = benchsupport::shippedEngine();
   if (!needGl(state)) return;
   benchsupport::startLevel(*e, 1);
   benchsupport::frames(*e, 60);
-  // What the shot draws: the cameras drawing to the screen (level 1 has one, the car's).
-  const engine::Camera* cam = nullptr;
+  // What the shot draws: the cameras drawing to the screen, by depth (level 1 has two: the
+  // car's, and the on-foot player's over it).
+  std::vector<const engine::Camera*> screen;
   for (const engine::Camera* c : engine::graphics().cameras())
-    if (!c->targetTexture.get()) cam = cam ? cam : c;
-  if (!cam) {
+    if (!c->targetTexture.get()) screen.push_back(c);
+  std::stable_sort(
+      screen.begin(), screen.end(),
+      [](const engine::Camera* a, const engine::Camera* b) { return a->depth < b->depth; });
+  if (screen.empty()) {
     state.SkipWithError("level 1 has no camera drawing to the screen");
     return;
+  }
+  const engine::Camera* cam = screen.back();  // the one whose view is seen
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> unit(0, 1);
+  std::string meshErr;
+  const engine::MeshRef box = engine::graphics().assets().mesh("box", meshErr);
+  const engine::Transform& view = cam->transform();
+  for (int i = 0; i < state.range(0); ++i) {
+    engine::GameObject& o = e->world().createObject("box");
+    o.transform().setPosition(view.position() + view.forward() * (8 + unit(rng) * 30) +
+                              view.right() * (unit(rng) * 20 - 10) +
+                              view.up() * (unit(rng) * 10 - 5));
+    o.transform().setEulerAngles(Vec3(unit(rng) * 90, unit(rng) * 90, 0));
+    o.addComponent<engine::MeshFilter>().sharedMesh = box;
+    auto& r = o.addComponent<engine::Renderer>();
+    r.setSharedMaterial(engine::graphics().assets().add(
+        std::make_unique<engine::Material>(engine::ShaderKind::Unlit)));
+    r.sharedMaterial()->setColor(Color(unit(rng), unit(rng), unit(rng), 1));
   }
   int meshes = 0;
   const std::vector<float> triangles = trianglesOf(*e, *cam, meshes);
   bare::TriangleProgram bareProgram(1280, 720, triangles);
-  const glm::mat4 vp = viewProjection(*cam, 1280.0f / 720.0f);
+  std::vector<bare::TriangleProgram::View> views;
+  for (const engine::Camera* c : screen) {
+    const bool clears = c->clearFlags == engine::CameraClearFlags::SolidColor ||
+                        c->clearFlags == engine::CameraClearFlags::Skybox;
+    views.push_back({viewProjection(*c, 1280.0f / 720.0f),
+                     clears ? c->backgroundColor : glm::vec4(0, 0, 0, -1)});
+  }
   std::vector<engine::Color32> pixels;
   std::vector<std::uint8_t> bareOut(1280 * 720 * 4);
   std::string err;
@@ -189,19 +216,27 @@ void BM_Level1Shot1280x720(benchmark::State& state) {
       return;
     }
     const auto t1 = Clock::now();
-    bareProgram.frame(vp, cam->backgroundColor, bareOut.data());
+    bareProgram.frame(views, bareOut.data());
     const auto t2 = Clock::now();
     engineTime += t1 - t0;
     bareTime += t2 - t1;
   }
   report(state, engineTime, bareTime);
+  // Both drew the same picture: the share of pixels that differ by more than rounding.
+  std::size_t differ = 0;
+  for (std::size_t i = 0; i < pixels.size(); ++i)
+    differ += std::abs(pixels[i].r - bareOut[i * 4]) > 2 ||
+              std::abs(pixels[i].g - bareOut[i * 4 + 1]) > 2;
+  state.counters["pixels_differ"] =
+      static_cast<double>(differ) / static_cast<double>(pixels.size());
   state.counters["meshes"] = meshes;
+  state.counters["cameras"] = static_cast<double>(screen.size());
   state.counters["triangles"] = static_cast<double>(triangles.size() / 21);
   // What the shot adds: its PNG file.
   const auto t0 = Clock::now();
   engine::writePng("/dev/null", 1280, 720, pixels, err);
   state.counters["png_ms"] = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
-BENCHMARK(BM_Level1Shot1280x720)->MinTime(1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Level1Shot1280x720)->Arg(0)->Arg(300)->MinTime(1.0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
