@@ -149,22 +149,23 @@ bool Graphics::readPixels(const RectInt& source, Texture& dest, int dx, int dy) 
 
 bool Graphics::captureScreen(int width, int height, std::vector<Color32>& pixels,
                              std::string& error) {
-  renderOrder_.clear();
+  // Its own list: a capture may be asked for while the frame's renders walk theirs.
+  captureOrder_.clear();
   for (ComponentId id : cameras_)
     if (auto* c = static_cast<Camera*>(engine_.world().get(id));
         c && c->isActiveAndEnabled() && !c->targetTexture.get())
-      renderOrder_.push_back(id);
+      captureOrder_.push_back(id);
   if (!drawsPixels(error)) {
     error = "drawing needs OpenGL, which is not available: " + error;
     return false;
   }
-  if (renderOrder_.empty()) {
+  if (captureOrder_.empty()) {
     error = "no camera draws to the screen";
     return false;
   }
-  sortByDepth(renderOrder_);
+  sortByDepth(captureOrder_);
   std::vector<const Camera*> screen;
-  for (ComponentId id : renderOrder_)
+  for (ComponentId id : captureOrder_)
     screen.push_back(static_cast<Camera*>(engine_.world().get(id)));
   overlay_.begin(width, height);
   for (std::size_t i = 0; i < painters_.size(); ++i) painters_[i].second(overlay_);

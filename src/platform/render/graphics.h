@@ -112,6 +112,7 @@ class Graphics : public Module {
   std::vector<ComponentId> renderers_;
   std::uint64_t renderersStamp_ = 0;
   std::vector<ComponentId> renderOrder_;  // reused every frame
+  std::vector<ComponentId> captureOrder_;
   std::vector<std::pair<int, OverlayPainter>> painters_;
   int nextPainter_ = 1;
   ScreenOverlay overlay_;
