@@ -3,7 +3,7 @@ PRESET ?= default
 BUILD_DIR := build
 DEBIAN_PACKAGES := cmake g++ make libbullet-dev nlohmann-json3-dev libsqlite3-dev \
   libcurl4-openssl-dev libglm-dev libfmt-dev libcli11-dev libstb-dev libgtest-dev \
-  libbenchmark-dev
+  libbenchmark-dev libegl-dev libgl-dev libgl1-mesa-dri
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 

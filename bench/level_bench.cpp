@@ -24,30 +24,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60;
 
-void load(engine::Engine& e, const std::string& scene, int index) {
-  std::vector<engine::LoadError> errors;
-  if (!e.scenes().loadNow(scene, index, errors)) throw std::runtime_error(scene + " refused");
-}
-
-void frames(engine::Engine& e, int n) {
-  for (int i = 0; i < n; ++i) e.frame(kFrame);
-}
-
-engine::GameObject& at(engine::Engine& e, const char* path) {
-  engine::GameObject* o = e.world().findPath(path);
-  if (!o) throw std::runtime_error(std::string("no object at ") + path);
-  return *o;
-}
-
-// The level scene under build index 3, past its briefing.
-void startLevel(engine::Engine& e, int level) {
-  e.prefs().setInt("Level", level);
-  e.prefs().setInt("levelConditions", level);
-  load(e, "level", 3);
-  frames(e, 2);
-  at(e, "/gamecontroller").getComponent<levelplay::gamecntroler>()->startGame();
-  frames(e, 1);
-}
+using benchsupport::at;
+using benchsupport::frames;
+using benchsupport::startLevel;
 
 template <class Setup>
 void timeFrames(benchmark::State& state, Setup setup) {

@@ -21,10 +21,8 @@ using Clock = std::chrono::steady_clock;
 
 void BM_RealReflectionSixFacesVsBareRenders(benchmark::State& state) {
   auto e = benchsupport::shippedEngine();
-  if (!engine::graphics().drawsGeometry()) {
-    state.SkipWithError(
-        "needs a render backend that draws geometry (OpenGL); the clear-only backend only "
-        "clears, so the comparison would measure nothing");
+  if (std::string why; !engine::graphics().drawsPixels(why)) {
+    state.SkipWithError(("needs OpenGL: " + why).c_str());
     return;
   }
   std::vector<engine::LoadError> errors;

@@ -14,6 +14,7 @@
 #include "platform/core/engine.h"
 #include "platform/render/mesh.h"
 #include "platform/render/texture.h"
+#include "ratio_counters.h"
 
 namespace {
 
@@ -22,10 +23,7 @@ using engine::Color32;
 using engine::Vec3;
 
 void report(benchmark::State& state, Clock::duration model, Clock::duration plain) {
-  const double n = static_cast<double>(state.iterations());
-  state.counters["model_us"] = std::chrono::duration<double, std::micro>(model).count() / n;
-  state.counters["plain_us"] = std::chrono::duration<double, std::micro>(plain).count() / n;
-  state.counters["ratio"] = static_cast<double>(model.count()) / plain.count();
+  benchsupport::reportRatio(state, model, plain, "model", "plain");
 }
 
 void BM_TextureRectVsMemcpy(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game_types.h"
+#include "levelplay/controller/gamecntroler.h"
 #include "platform/core/engine.h"
 
 namespace benchsupport {
@@ -26,6 +27,29 @@ inline std::unique_ptr<engine::Engine> gameEngine(const std::string& contentDir)
 /// Every module and component type, the shipped content and its build list; throws on failure.
 inline std::unique_ptr<engine::Engine> shippedEngine() {
   return gameEngine(GAME_DEFAULT_CONTENT_DIR);
+}
+
+/// Runs `n` frames of 1/60 s.
+inline void frames(engine::Engine& e, int n) {
+  for (int i = 0; i < n; ++i) e.frame(1.0f / 60);
+}
+
+/// The object at a scene path; throws when there is none.
+inline engine::GameObject& at(engine::Engine& e, const char* path) {
+  engine::GameObject* o = e.world().findPath(path);
+  if (!o) throw std::runtime_error(std::string("no object at ") + path);
+  return *o;
+}
+
+/// The level scene under build index 3 playing `level`, past its briefing.
+inline void startLevel(engine::Engine& e, int level) {
+  e.prefs().setInt("Level", level);
+  e.prefs().setInt("levelConditions", level);
+  std::vector<engine::LoadError> errors;
+  if (!e.scenes().loadNow("level", 3, errors)) throw std::runtime_error("level refused");
+  frames(e, 2);
+  at(e, "/gamecontroller").getComponent<levelplay::gamecntroler>()->startGame();
+  frames(e, 1);
 }
 
 }  // namespace benchsupport

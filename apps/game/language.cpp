@@ -8,6 +8,7 @@ void addUiLanguage(Language& language);      // commands_ui.cpp
 void addAdsLanguage(Language& language);     // commands_ads.cpp
 void addRenderLanguage(Language& language);  // commands_render.cpp
 void addWebLanguage(Language& language);     // commands_web.cpp
+void addShotLanguage(Language& language);    // commands_shot.cpp
 
 void addGameLanguage(Language& language) {
   addInputLanguage(language);
@@ -15,6 +16,7 @@ void addGameLanguage(Language& language) {
   addAdsLanguage(language);
   addRenderLanguage(language);
   addWebLanguage(language);
+  addShotLanguage(language);
 }
 
 }  // namespace play

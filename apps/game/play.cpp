@@ -66,7 +66,6 @@ int runPlay(const PlayOptions& o, const GameSetup& setup) {
   addCoreLanguage(language);
   addCoreConditions(language);
   addGameLanguage(language);
-  addPendingLanguage(language);
   SessionOptions so;
   so.fps = o.fps;
   so.quiet = o.quiet;

@@ -131,7 +131,5 @@ void addTransformConditions(Language& language);
 void addEventConditions(Language& language);
 /// Adds the commands of the engine modules (input, UI, ads, ...).
 void addGameLanguage(Language& language);
-/// Adds the commands whose engine parts are not built yet; each answers "not available yet".
-void addPendingLanguage(Language& language);
 
 }  // namespace play

@@ -90,7 +90,8 @@ TEST(SceneFields, ASceneSettingEveryRenderFieldTypeLoads) {
   EXPECT_EQ(dome.color(), Color(0.8f, 0.9f, 1, 1));
   EXPECT_EQ(dome.getColor("_TintColor"), Color(1, 1, 1, 0.5f));
   EXPECT_EQ(rig.find<engine::MeshFilter>("/Dome")->sharedMesh->vertexCount(), 425);
-  EXPECT_EQ(rig.find<engine::MeshFilter>("/Ground")->sharedMesh->normals()[0], engine::Vec3(0, 1, 0));
+  EXPECT_EQ(rig.find<engine::MeshFilter>("/Ground")->sharedMesh->normals()[0],
+            engine::Vec3(0, 1, 0));
 
   auto* snow = rig.find<engine::ParticleSystem>("/Snow");
   ASSERT_TRUE(snow);
@@ -113,7 +114,8 @@ TEST(SceneFields, InlineAssetsGoWithTheSceneAndTheAmbientColourWithIt) {
   testcommon::GameRig rig = renderRig();
   rig.load("every_field");
   const engine::MaterialRef dome = rig.find<engine::Renderer>("/Dome")->sharedMaterial();
-  const engine::MaterialRef cloud = rig.find<engine::Renderer>("/Clouds/cloud_01")->sharedMaterial();
+  const engine::MaterialRef cloud =
+      rig.find<engine::Renderer>("/Clouds/cloud_01")->sharedMaterial();
   ASSERT_TRUE(dome && cloud);
   rig.load("plain");
   EXPECT_FALSE(dome) << "an inline material belongs to its scene";
@@ -135,6 +137,13 @@ TEST(SceneFields, EachBadValueRefusesTheSceneNamingFileObjectAndField) {
       {"bad_vertex_index", "/Ground/Patch", "MeshFilter.mesh",
        "triangles[2]: vertex 7 is outside the mesh's 3 vertices"},
       {"bad_mesh_file", "/Rock", "MeshFilter.mesh", "vertex 5 is outside the mesh's 3 vertices"},
+      // A mesh without triangles would draw nothing: it is refused, not drawn empty.
+      {"bad_mesh_no_triangles", "/Props/Sign", "MeshFilter.mesh",
+       "flat.json: triangles: expected three indices per triangle and at least one, got 0"},
+      {"bad_inline_no_triangles", "/Patch", "MeshFilter.mesh",
+       "a mesh needs \"vertices\" and \"triangles\""},
+      {"bad_material_cube", "/Ball", "Renderer.materials",
+       "textures._Cube: no render texture \"nowhere\""},
       {"bad_cube_size", "/Probe", "Camera.targetTexture", "size: a cube face needs 1 to 16384"},
       {"bad_flat_size", "/Cam", "Camera.targetTexture", "width: expected 1 to 16384 pixels"},
       {"bad_color_three", "/Sun", "Light.color", "four numbers [r, g, b, a], got 3"},

@@ -5,18 +5,16 @@
 
 namespace {
 
-TEST(PendingLanguage, HoldsOnlyWhatNoOtherPartProvides) {
+TEST(GameLanguage, ShotIsBuiltWithAnOptionalSize) {
   play::Language built;
   play::addCoreLanguage(built);
   play::addCoreConditions(built);
   play::addGameLanguage(built);
-  play::Language pending;
-  play::addPendingLanguage(pending);
-  EXPECT_FALSE(pending.commands.empty());
-  for (const auto& [name, spec] : pending.commands)
-    EXPECT_EQ(built.commands.count(name), 0u) << name << " is built, not pending";
-  for (const auto& [name, spec] : pending.conditions)
-    EXPECT_EQ(built.conditions.count(name), 0u) << name << " is built, not pending";
+  ASSERT_EQ(built.commands.count("shot"), 1u);
+  const play::CommandSpec& shot = built.commands.at("shot");
+  EXPECT_EQ(shot.minWords, 2u);
+  EXPECT_EQ(shot.maxWords, 3u);
+  EXPECT_EQ(shot.usage, "shot FILE [WxH]");
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST(SkySampling, CloudCamReadsTheWholeTargetBackIntoItsTexture) {
   cam.render();
   const engine::Texture& sample = *cloudcam.cloud_texture2d;
   EXPECT_GT(sample.version(), version) << "applied";
-  if (!engine::graphics().drawsGeometry()) {
+  if (std::string why; !engine::graphics().drawsPixels(why)) {
     for (int y : {0, 15})
       for (int x : {0, 15}) EXPECT_EQ(sample.getPixel(x, y), Color(0, 1, 0, 1)) << x << "," << y;
   }
@@ -145,9 +145,8 @@ float measuredCover(testcommon::GameRig& rig) {
 
 TEST(SkySampling, ACloudBetweenTheViewerAndTheSunRaisesTheCover) {
   testcommon::GameRig rig = skyRig("sky_sampled");
-  if (!engine::graphics().drawsGeometry())
-    GTEST_SKIP() << "the render backend draws only each camera's clear, so no cloud reaches the "
-                    "sample; this checks the cover once a backend draws the clouds";
+  if (std::string why; !engine::graphics().drawsPixels(why))
+    GTEST_SKIP() << why << ": no cloud reaches the sample";
   VisSky& sky = skyOf(rig);
   setClock(sky, 13, 30);  // the sun about 6 degrees from the zenith
   rig.frames(1);
@@ -159,9 +158,8 @@ TEST(SkySampling, ACloudBetweenTheViewerAndTheSunRaisesTheCover) {
 
 TEST(SkySampling, NoCloudInViewGivesNoCover) {
   testcommon::GameRig rig = skyRig("sky_sampled");
-  if (!engine::graphics().drawsGeometry())
-    GTEST_SKIP() << "the render backend draws only each camera's clear, so the cover is that of "
-                    "the clear whatever the clouds; this checks it once a backend draws them";
+  if (std::string why; !engine::graphics().drawsPixels(why))
+    GTEST_SKIP() << why << ": the cover is that of the clear whatever the clouds";
   VisSky& sky = skyOf(rig);
   setClock(sky, 13, 30);
   rig.frames(1);

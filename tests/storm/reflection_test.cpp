@@ -24,15 +24,10 @@ using engine::RenderTexture;
 using engine::RenderTextureRef;
 using sceneeffects::RealReflection;
 
-constexpr const char* kClearOnly =
-    "the clear-only backend fills a cube face with the clear colour only; the faces show the "
-    "scene once a backend draws geometry";
-
 // A device that cannot render into textures.
 class NoRenderTextures : public engine::RenderBackend {
  public:
   bool supportsRenderTextures() const override { return false; }
-  bool drawsGeometry() const override { return false; }
   void draw(const engine::Camera&, RenderTexture*, int) override {}
   bool readPixels(RenderTexture*, int, const engine::RectInt&, engine::Texture&, int,
                   int) override {
@@ -130,7 +125,7 @@ bool near(Color32 a, Color32 b) {
 }
 
 TEST_F(Reflection, OneFacePerFrameShowsEachFacesNewViewOnlyWhenItsTurnComes) {
-  if (!engine::graphics().drawsGeometry()) GTEST_SKIP() << kClearOnly;
+  if (std::string why; !engine::graphics().drawsPixels(why)) GTEST_SKIP() << why;
   mirror().oneFacePerFrame = true;
   rig_.frames(1);
   RenderTexture& cube = *mirror().rtex;

@@ -105,7 +105,7 @@ TEST(ScriptCommandsTest, BrokenInputStopsWithWhereAndStatusAndRunsNothing) {
       {"load ui_panel\nexpect weather sunny\n", {}, 2, {"test.play:2: unknown expectation"}},
       {"load ui_panel\nframes\n", {}, 2, {"test.play:2: usage: frames N"}},
       {"load ui_panel\ntap \"/Canvas\n", {}, 2, {"test.play:2: unterminated quote"}},
-      {"load ui_panel\nshot view.png\n", {}, 2, {"test.play:2: ", "not available yet"}},
+      {"load ui_panel\nshot view.png 0x0\n", {}, 2, {"test.play:2: ", "is not WxH"}},
       {"load nowhere\n", {}, 2, {"test.play:1: ", "not in the build list"}},
       {"frames 1\nload bad_binding_method\n",
        {},

@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/core/engine.h"
 #include "platform/core/color.h"
 #include "platform/core/enabled_field.h"
+#include "platform/core/engine.h"
 #include "platform/core/enum_field.h"
 #include "platform/core/layer_mask.h"
 #include "platform/render/asset_ref.h"

@@ -2,10 +2,9 @@
 #include <cstring>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
+#include "platform/render/detail/read_back.h"
 #include "platform/render/render_backend.h"
 #include "platform/render/render_texture.h"
 
@@ -18,7 +17,6 @@ class ClearOnlyBackend : public RenderBackend {
   explicit ClearOnlyBackend(Device& device) : device_(device) {}
 
   bool supportsRenderTextures() const override { return true; }
-  bool drawsGeometry() const override { return false; }
 
   void draw(const Camera& camera, RenderTexture* target, int face) override {
     if (camera.clearFlags != CameraClearFlags::SolidColor &&
@@ -49,13 +47,7 @@ class ClearOnlyBackend : public RenderBackend {
         screen_.assign(static_cast<std::size_t>(w) * h, Color32{});
       from = screen_;
     }
-    if (s.width < 0 || s.height < 0 || s.x < 0 || s.y < 0 || s.x > w - s.width ||
-        s.y > h - s.height) {
-      Engine::current().log().error(
-          fmt::format("readPixels: rectangle ({}, {}, {} x {}) is outside the {} x {} target", s.x,
-                      s.y, s.width, s.height, w, h));
-      return false;
-    }
+    if (!detail::readRectInside(s, w, h)) return false;
     auto to = dest.pixels32();
     const std::size_t rowBytes = static_cast<std::size_t>(s.width) * sizeof(Color32);
     for (int y = 0; y < s.height; ++y)

@@ -9,6 +9,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/renderer.h"
 
 namespace engine {
 
@@ -32,7 +33,7 @@ class Graphics::Section : public SceneSection {
 Graphics::Graphics(Engine& engine)
     : engine_(engine),
       assets_(engine),
-      backend_(makeClearOnlyBackend(engine.device())),
+      backend_(makeDefaultBackend(*this, engine)),
       section_(std::make_unique<Section>(*this)) {
   engine.scenes().content().addSection("render", *section_);
 }
@@ -71,6 +72,14 @@ void Graphics::enlist(Animation& a) {
 }
 void Graphics::delist(Animation& a) {
   remove(animations_, a.id());
+}
+void Graphics::enlist(Renderer& r) {
+  renderers_.push_back(r.id());
+  ++renderersStamp_;
+}
+void Graphics::delist(Renderer& r) {
+  remove(renderers_, r.id());
+  ++renderersStamp_;
 }
 
 template <class T>
@@ -120,10 +129,10 @@ void Graphics::renderCubemap(Camera& camera, RenderTexture& cube, int faceMask) 
   RenderTexture* const outerTarget = target_;
   const int outerFace = targetFace_;
   target_ = &cube;
+  backend_->drawCubemap(camera, cube, faceMask);
   for (int face = 0; face < 6; ++face) {
     if (!(faceMask & (1 << face))) continue;
-    targetFace_ = face;
-    backend_->draw(camera, &cube, face);
+    targetFace_ = face;  // the hooks read the last face drawn
     cube.markRendered(face);
   }
   camera.countRender();
@@ -136,6 +145,40 @@ void Graphics::renderCubemap(Camera& camera, RenderTexture& cube, int faceMask) 
 
 bool Graphics::readPixels(const RectInt& source, Texture& dest, int dx, int dy) {
   return backend_->readPixels(target_, targetFace_, source, dest, dx, dy);
+}
+
+bool Graphics::captureScreen(int width, int height, std::vector<Color32>& pixels,
+                             std::string& error) {
+  // Its own list: a capture may be asked for while the frame's renders walk theirs.
+  captureOrder_.clear();
+  for (ComponentId id : cameras_)
+    if (auto* c = static_cast<Camera*>(engine_.world().get(id));
+        c && c->isActiveAndEnabled() && !c->targetTexture.get())
+      captureOrder_.push_back(id);
+  if (!drawsPixels(error)) {
+    error = "drawing needs OpenGL, which is not available: " + error;
+    return false;
+  }
+  if (captureOrder_.empty()) {
+    error = "no camera draws to the screen";
+    return false;
+  }
+  sortByDepth(captureOrder_);
+  std::vector<const Camera*> screen;
+  for (ComponentId id : captureOrder_)
+    screen.push_back(static_cast<Camera*>(engine_.world().get(id)));
+  overlay_.begin(width, height);
+  for (std::size_t i = 0; i < painters_.size(); ++i) painters_[i].second(overlay_);
+  return backend_->captureScreen(screen, overlay_, width, height, pixels, error);
+}
+
+int Graphics::addOverlayPainter(OverlayPainter painter) {
+  painters_.emplace_back(nextPainter_, std::move(painter));
+  return nextPainter_++;
+}
+
+void Graphics::removeOverlayPainter(int id) {
+  std::erase_if(painters_, [id](const auto& p) { return p.first == id; });
 }
 
 Graphics& graphics() {

@@ -16,6 +16,7 @@ class Camera;
 class Light;
 class ParticleSystem;
 class Animation;
+class Renderer;
 
 class Graphics : public Module {
  public:
@@ -28,12 +29,16 @@ class Graphics : public Module {
   RenderSettings& settings() { return settings_; }
   /// What draws.
   RenderBackend& backend() { return *backend_; }
-  /// Replaces what draws (the OpenGL backend, a test's recorder).
+  /// Replaces what draws (the clear-only placeholder, a test's recorder).
   void setBackend(std::unique_ptr<RenderBackend> backend) { backend_ = std::move(backend); }
   /// True when cameras can draw into render textures.
   bool supportsRenderTextures() const { return backend_->supportsRenderTextures(); }
-  /// True when camera renders draw geometry; false while only their clear is drawn.
-  bool drawsGeometry() const { return backend_->drawsGeometry(); }
+  /// True when real pixels can be drawn (the first call may start OpenGL); else false with why.
+  bool drawsPixels(std::string& why) { return backend_->drawsPixels(why); }
+  /// What the backend has drawn so far.
+  DrawStats drawStats() const { return backend_->stats(); }
+  /// The engine this module belongs to.
+  Engine& engine() const { return engine_; }
 
   /// The main camera: the first enabled camera on an active object tagged "MainCamera"; null
   /// when there is none.
@@ -51,6 +56,17 @@ class Graphics : public Module {
   /// Copies a rectangle of the current render target into `dest` at (dx, dy).
   bool readPixels(const RectInt& source, Texture& dest, int dx, int dy);
 
+  /// Draws the screen as it stands now, `width` x `height`: every enabled camera on an active
+  /// object that draws to the screen, by depth, then the overlay painters; reads it back row by
+  /// row from the bottom. No render is counted and no hook runs: looking changes nothing. False,
+  /// with `error`, without pixels (no OpenGL) or without a camera drawing to the screen.
+  bool captureScreen(int width, int height, std::vector<Color32>& pixels, std::string& error);
+  /// Adds a painter of the screen overlay, called each time the screen is drawn, after the
+  /// cameras (the UI); painters run in the order added. Returns its id.
+  int addOverlayPainter(OverlayPainter painter);
+  /// Removes a painter by its id.
+  void removeOverlayPainter(int id);
+
   // Components enlist while enabled on an active object.
   void enlist(Camera& c);
   void delist(Camera& c);
@@ -60,6 +76,15 @@ class Graphics : public Module {
   void delist(ParticleSystem& p);
   void enlist(Animation& a);
   void delist(Animation& a);
+  void enlist(Renderer& r);
+  void delist(Renderer& r);
+
+  /// Ids of the enlisted renderers, in the order they were enabled (some may be gone).
+  const std::vector<ComponentId>& rendererIds() const { return renderers_; }
+  /// Changes whenever a renderer enlists or leaves.
+  std::uint64_t renderersStamp() const { return renderersStamp_; }
+  /// Ids of the enlisted lights, in the order they were enabled (some may be gone).
+  const std::vector<ComponentId>& lightIds() const { return lights_; }
 
   /// Particles and animations advance with the tweens (phase 7); cameras render in phase 9.
   void joinFrame(FrameHooks& frame) override;
@@ -72,6 +97,7 @@ class Graphics : public Module {
   class Section;
   template <class T>
   std::vector<T*> live(const std::vector<ComponentId>& ids) const;
+  void sortByDepth(std::vector<ComponentId>& ids) const;
   void afterRender(Camera& camera);
 
   Engine& engine_;
@@ -83,8 +109,14 @@ class Graphics : public Module {
   std::vector<ComponentId> lights_;
   std::vector<ComponentId> particles_;
   std::vector<ComponentId> animations_;
+  std::vector<ComponentId> renderers_;
+  std::uint64_t renderersStamp_ = 0;
   std::vector<ComponentId> renderOrder_;  // reused every frame
-  RenderTexture* target_ = nullptr;       // while a camera renders; null: the screen
+  std::vector<ComponentId> captureOrder_;
+  std::vector<std::pair<int, OverlayPainter>> painters_;
+  int nextPainter_ = 1;
+  ScreenOverlay overlay_;
+  RenderTexture* target_ = nullptr;  // while a camera renders; null: the screen
   int targetFace_ = -1;
 };
 

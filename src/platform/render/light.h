@@ -3,10 +3,10 @@
 
 #include <array>
 
-#include "platform/core/engine.h"
-#include "platform/core/enum_field.h"
 #include "platform/core/color.h"
 #include "platform/core/enabled_field.h"
+#include "platform/core/engine.h"
+#include "platform/core/enum_field.h"
 
 namespace engine {
 

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/color.h"
 #include "platform/core/enum_field.h"
 #include "platform/core/math.h"
 #include "platform/render/asset_ref.h"
-#include "platform/core/color.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "platform/core/scene_section.h"
 #include "platform/core/color.h"
+#include "platform/core/scene_section.h"
 
 namespace engine {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/render/graphics.h"
+
 namespace engine {
 
 RenderTexture::RenderTexture(int width, int height, int depthBits, bool cube)
@@ -21,6 +23,10 @@ void RenderTexture::markRendered(int face) {
 }
 
 std::span<Color32> RenderTexture::facePixels(int face) {
+  if (pixelsElsewhere_) {
+    pixelsElsewhere_ = false;  // first: the fetch writes through this function
+    if (Engine::exists()) graphics().backend().fetchPixels(*this);
+  }
   const std::size_t faceSize = static_cast<std::size_t>(width_) * height_;
   if (pixels_.empty()) pixels_.assign(faceSize * faceCount(), Color32{});
   face = std::clamp(face, 0, faceCount() - 1);

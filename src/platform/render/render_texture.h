@@ -47,10 +47,14 @@ class RenderTexture : public Asset {
   void markRendered(int face);
 
   /// The pixels of one face, row by row from the bottom, as the drawing code left them (made on
-  /// first use, transparent black).
+  /// first use, transparent black). Pixels drawn on the GPU are copied here on the first call
+  /// after the draw.
   std::span<Color32> facePixels(int face);
-  /// True once a face's pixels exist.
-  bool hasPixels() const { return !pixels_.empty(); }
+  /// True once a face's pixels exist (in memory or on the GPU).
+  bool hasPixels() const { return !pixels_.empty() || pixelsElsewhere_; }
+  /// The drawing code holds newer pixels than those in memory: the next `facePixels` asks the
+  /// render module's backend for them.
+  void markPixelsElsewhere() { pixelsElsewhere_ = true; }
 
  private:
   int width_;
@@ -58,6 +62,7 @@ class RenderTexture : public Asset {
   int depthBits_;
   bool cube_;
   bool powerOfTwo_ = false;
+  bool pixelsElsewhere_ = false;
   std::uint64_t renders_ = 0;
   std::array<std::uint64_t, 6> faceRenders_{};
   std::vector<Color32> pixels_;

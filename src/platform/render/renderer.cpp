@@ -79,6 +79,14 @@ Renderer::~Renderer() {
     for (const MaterialRef& m : own_) g->assets().destroy(m);
 }
 
+void Renderer::onEnable() {
+  graphics().enlist(*this);
+}
+
+void Renderer::onDisable() {
+  graphics().delist(*this);
+}
+
 void Renderer::onCopied(const Component& original) {
   // A copy draws like the original: it gets copies of the original's own materials.
   const auto& from = static_cast<const Renderer&>(original);

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/core/engine.h"
 #include "platform/core/enabled_field.h"
+#include "platform/core/engine.h"
 #include "platform/render/asset_ref.h"
 
 namespace engine {
@@ -52,6 +52,8 @@ class Renderer : public Component {
   MaterialRef drawnMaterial(std::size_t slot = 0) const;
 
   ~Renderer() override;
+  void onEnable() override;
+  void onDisable() override;
   void onCopied(const Component& original) override;
   static void describe(TypeBuilder<Renderer>& t);
 
