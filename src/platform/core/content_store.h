@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/scene_def.h"
@@ -12,6 +13,13 @@
 namespace engine {
 
 class SceneSection;
+struct JsonText;
+
+/// Objects nested deeper than this (templates placed inside each other count) are refused.
+inline constexpr int kMaxObjectDepth = 50;
+/// An object that carries more components than this is refused: the engine's per-object work
+/// (physics compounds, component lookups) must stay small.
+inline constexpr int kMaxComponentsPerObject = 1000;
 
 class ContentStore {
  public:
@@ -24,6 +32,11 @@ class ContentStore {
   /// Parses and checks a scene file from any path (tests, tools).
   std::unique_ptr<ContentDef> loadSceneFile(const std::string& file,
                                             std::vector<LoadError>& errors);
+  /// Parses and checks scene text as if read from `file` (fuzzing, tools).
+  std::unique_ptr<ContentDef> loadSceneText(const std::string& file, std::string_view text,
+                                            std::vector<LoadError>& errors);
+  /// Forgets the scenes and templates read so far, so that the next use reads their files anew.
+  void forgetCached();
   /// The content folder.
   const std::string& dir() const { return dir_; }
   /// Lets scene files carry the top-level key `key`, checked and applied by `section`.
@@ -37,10 +50,14 @@ class ContentStore {
   [[nodiscard]] bool hasAsset(std::string_view kind, std::string_view name);
 
  private:
+  struct Parse;  // one file being read
   std::unique_ptr<ContentDef> parseFile(const std::string& file, const std::string& name,
                                         bool isTemplate, std::vector<LoadError>& errors);
-  void parseObject(ContentDef& def, const nlohmann::json& j, int parent, int base,
-                   const std::string& file, std::vector<LoadError>& errors);
+  std::unique_ptr<ContentDef> parseText(const JsonText& text, const std::string& file,
+                                        const std::string& name, bool isTemplate,
+                                        std::vector<LoadError>& errors);
+  void parseObject(Parse& p, const nlohmann::json& j, int parent, int base);
+  void parseComponents(Parse& p, const nlohmann::json& comps, int index, const std::string& where);
   void validate(ContentDef& def, std::vector<LoadError>& errors);
 
   TypeRegistry& types_;
