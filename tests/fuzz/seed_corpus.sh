@@ -67,7 +67,7 @@ tokens = ['{', '}', '[', ']', ':', ',', 'true', 'false', 'null', '"', '\\u0000',
           '1e400', '-0', '2147483648', '4294967297', '18446744073709551615', '1e-45', '\n@template\n']
 with open(out, "w") as o:
     for t in tokens:
-        o.write('"%s"\n' % t.replace('\\', '\\\\').replace('"', '\\"').replace('\n', '\\n'))
+        o.write('"%s"\n' % t.replace('\\', '\\\\').replace('"', '\\"').replace('\n', '\\x0a'))
     for w in sorted(words):
         if all(32 <= ord(c) < 127 for c in w):
             o.write('"\\"%s\\""\n' % w.replace('\\', '\\\\').replace('"', '\\"'))

@@ -35,17 +35,22 @@ void requireNoGuardCatch(std::string_view target) {
 }
 
 const std::string& scratchDir() {
-  static const std::string dir = [] {
+  // Never destroyed: the exit handler that removes the folder still needs its name.
+  static const std::string* dir = [] {
     // Memory-backed where there is such a folder: the store syncs every write.
     const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
                                            ? "/dev/shm"
                                            : std::filesystem::temp_directory_path();
     const auto d = base / ("fuzz_" + std::to_string(::getpid()));
     std::filesystem::create_directories(d);
-    std::atexit([] { std::filesystem::remove_all(scratchDir()); });
-    return d.string();
+    auto* name = new std::string(d.string());
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(*dir, ec);
+    });
+    return name;
   }();
-  return dir;
+  return *dir;
 }
 
 void writeFile(const std::string& path, std::string_view text) {

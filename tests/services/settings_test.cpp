@@ -117,8 +117,8 @@ TEST_F(SettingsFileTest, BadFilesReportWhereTheyFail) {
       {"", "main.json:1: "},
       {"[1, 2]", "main.json:1: "},
       {"\"text\"", "main.json:1: "},
-      {"{\"big\": 1e400}", "main.json:1: "},  // Valid syntax, but too large to hold.
-      {"{\n\"a\": 1,\n\"b\": 1e400}", "main.json:3: "},
+      {"{\"big\": 1e400}", "main.json: big: "},  // Valid syntax, but too large to hold.
+      {"{\n\"a\": 1,\n\"b\": [1e400]}", "main.json: b[0]: "},
       {std::string(200, '[') + std::string(200, ']'), "main.json:1: "},
   };
   for (const Case& c : cases) {

@@ -343,14 +343,16 @@ void ContentStore::validate(ContentDef& def, std::vector<LoadError>& errors) {
                                     n.components.size(), kMaxComponentsPerObject)});
       continue;
     }
+    // Named once per object and type, however many copies there are.
+    std::set<const TypeInfo*> named;
     for (std::size_t a = 0; a < n.components.size(); ++a) {
-      const TypeInfo* t = n.components[a].type;
-      for (const TypeInfo* one = t; one; one = one->base()) {
-        if (!one->onePerObject()) continue;
+      for (const TypeInfo* one = n.components[a].type; one; one = one->base()) {
+        if (!one->onePerObject() || named.count(one)) continue;
         for (std::size_t b = 0; b < a; ++b) {
           if (n.components[b].type && n.components[b].type->isA(*one)) {
-            errors.push_back(
-                {n.file, path, t->name(), "an object carries at most one " + one->name()});
+            errors.push_back({n.file, path, n.components[a].typeName,
+                              "an object carries at most one " + one->name()});
+            named.insert(one);
             break;
           }
         }

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -111,6 +113,63 @@ struct KeyTracker {
   }
 };
 
+// Stand-ins for numbers beyond a double, as texts no file holds.
+constexpr std::string_view kHuge = "\"\\u0001number too large\"";
+constexpr std::string_view kHugeNegative = "\"\\u0001negative number too large\"";
+
+// Writes a marker in place of the number the library refused (its message quotes it); false
+// when it cannot be found outside a string.
+bool markHugeNumber(const Json::exception& e, std::string_view source, std::string& patched) {
+  const std::string what = e.what();
+  const auto open = what.find('\'');
+  const auto close = what.rfind('\'');
+  if (open == std::string::npos || close <= open + 1) return false;
+  const std::string token = what.substr(open + 1, close - open - 1);
+  bool inString = false;
+  for (std::size_t i = 0; i < source.size(); ++i) {
+    const char c = source[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+      continue;
+    }
+    if (source.compare(i, token.size(), token) != 0) continue;
+    const auto numeric = [](char ch) {
+      return std::isdigit(static_cast<unsigned char>(ch)) || ch == '.' || ch == 'e' || ch == 'E' ||
+             ch == '+' || ch == '-';
+    };
+    if ((i > 0 && numeric(source[i - 1])) ||
+        (i + token.size() < source.size() && numeric(source[i + token.size()])))
+      continue;
+    std::string next(source.substr(0, i));
+    next += token.front() == '-' ? kHugeNegative : kHuge;
+    next += source.substr(i + token.size());
+    patched = std::move(next);
+    return true;
+  }
+  return false;
+}
+
+void unmarkHugeNumbers(Json& j) {
+  if (j.is_string()) {
+    const auto& s = j.get_ref<const std::string&>();
+    if (s == "\u0001number too large")
+      j = HUGE_VAL;
+    else if (s == "\u0001negative number too large")
+      j = -HUGE_VAL;
+    return;
+  }
+  if (!j.is_structured()) return;
+  // Nesting is bounded before parsing, so this recursion is too.
+  for (auto& v : j) unmarkHugeNumbers(v);
+}
+
 }  // namespace
 
 const std::vector<JsonDuplicate>* JsonText::duplicatesOf(const nlohmann::json& j) const {
@@ -128,27 +187,37 @@ bool parseJsonText(std::string_view text, const std::string& name, JsonText& out
                         kMaxJsonNesting);
     return false;
   }
-  KeyTracker tracker;
-  tracker.out = &out;
-  try {
-    out.value = Json::parse(text, std::ref(tracker));
-  } catch (const Json::parse_error& e) {
-    // e.byte is 1-based and may point one past the end for truncated input.
-    error = fmt::format("{}:{}: malformed JSON: {}", name,
-                        lineAt(text, e.byte > 0 ? e.byte - 1 : 0), describe(e));
+  std::string patched;  // the text with its numbers too large to hold written as markers
+  std::string_view source = text;
+  // Each marker costs a parse of the whole text; a file with more such numbers is refused.
+  constexpr int kMaxMarks = 16;
+  for (int marks = 0;; ++marks) {
+    KeyTracker tracker;
+    tracker.out = &out;
     out.duplicates.clear();
-    return false;
-  } catch (const Json::exception& e) {
-    // Valid syntax the library cannot hold, such as 1e400; its message quotes the number.
-    const std::string what = describe(e);
-    std::size_t at = std::string_view::npos;
-    if (const auto q = what.find('\''); q != std::string::npos)
-      at = text.find(std::string_view(what).substr(q + 1, what.rfind('\'') - q - 1));
-    error = at == std::string_view::npos ? fmt::format("{}: {}", name, what)
-                                         : fmt::format("{}:{}: {}", name, lineAt(text, at), what);
-    out.duplicates.clear();
-    return false;
+    try {
+      out.value = Json::parse(source, std::ref(tracker));
+      break;
+    } catch (const Json::out_of_range& e) {
+      // The library refuses such a number outright; a marker in its place reads as infinite.
+      if (e.id != 406 || marks == kMaxMarks || !markHugeNumber(e, source, patched)) {
+        error = fmt::format("{}: {}", name, describe(e));
+        out.duplicates.clear();
+        return false;
+      }
+      source = patched;
+    } catch (const Json::parse_error& e) {
+      error = fmt::format("{}:{}: malformed JSON: {}", name,
+                          lineAt(source, e.byte > 0 ? e.byte - 1 : 0), describe(e));
+      out.duplicates.clear();
+      return false;
+    } catch (const Json::exception& e) {
+      error = fmt::format("{}: {}", name, describe(e));
+      out.duplicates.clear();
+      return false;
+    }
   }
+  if (source.data() != text.data()) unmarkHugeNumbers(out.value);
   return true;
 }
 

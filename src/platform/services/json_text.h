@@ -15,7 +15,7 @@ namespace engine {
 
 /// Arrays and objects nested deeper than this are refused: deeper input would only exhaust the
 /// stack of whatever walks the value.
-inline constexpr int kMaxJsonNesting = 100;
+inline constexpr int kMaxJsonNesting = 128;
 
 /// A key written twice in one object (JSON keeps the last; we refuse the file).
 struct JsonDuplicate {
@@ -33,8 +33,9 @@ struct JsonText {
   [[nodiscard]] const std::vector<JsonDuplicate>* duplicatesOf(const nlohmann::json& j) const;
 };
 
-/// Parses `text`, named `name` in errors. Malformed text, a number too large to hold and nesting
-/// deeper than kMaxJsonNesting give false with "NAME:LINE: what"; nothing is thrown.
+/// Parses `text`, named `name` in errors. Malformed text and nesting deeper than kMaxJsonNesting
+/// give false with "NAME:LINE: what"; nothing is thrown. A number too large for a double reads
+/// as an infinity, so that the reader of its field refuses it by name.
 bool parseJsonText(std::string_view text, const std::string& name, JsonText& out,
                    std::string& error);
 

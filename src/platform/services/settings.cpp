@@ -113,6 +113,20 @@ bool checkRules(const Json& root, const std::string& path, std::string& error) {
   return true;
 }
 
+// The dotted path of the first number that is not finite (one too large to hold reads as
+// infinite), or nullopt.
+std::optional<std::string> nonFinite(const Json& j, const std::string& at) {
+  if (j.is_number_float() && !std::isfinite(j.get<double>())) return at;
+  if (j.is_object()) {
+    for (const auto& [key, value] : j.items())
+      if (auto p = nonFinite(value, at.empty() ? key : at + "." + key)) return p;
+  } else if (j.is_array()) {
+    for (std::size_t i = 0; i < j.size(); ++i)
+      if (auto p = nonFinite(j[i], at + "[" + std::to_string(i) + "]")) return p;
+  }
+  return std::nullopt;
+}
+
 std::optional<Json> readObject(const std::string& path, std::string& error) {
   JsonText text;
   if (!readJsonText(path, text, error)) return std::nullopt;
@@ -128,6 +142,10 @@ std::optional<Json> readObject(const std::string& path, std::string& error) {
     return std::nullopt;
   }
   if (!checkRules(text.value, path, error)) return std::nullopt;
+  if (const auto at = nonFinite(text.value, "")) {
+    error = fmt::format("{}: {}: expected a finite number", path, *at);
+    return std::nullopt;
+  }
   return std::move(text.value);
 }
 
