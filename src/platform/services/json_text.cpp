@@ -25,9 +25,9 @@ long lineAt(std::string_view text, std::size_t offset) {
   return 1 + std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n');
 }
 
-// Finds the first place nesting goes past the limit, outside strings; npos when it never does.
-std::size_t tooDeepAt(std::string_view text) {
-  int depth = 0;
+// Calls `at(i)` for each position outside strings until it returns true; that position, or npos.
+template <class F>
+std::size_t findOutsideStrings(std::string_view text, F at) {
   bool inString = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
@@ -38,13 +38,22 @@ std::size_t tooDeepAt(std::string_view text) {
         inString = false;
     } else if (c == '"') {
       inString = true;
-    } else if (c == '{' || c == '[') {
-      if (++depth > kMaxJsonNesting) return i;
-    } else if (c == '}' || c == ']') {
-      --depth;
+    } else if (at(i)) {
+      return i;
     }
   }
   return std::string_view::npos;
+}
+
+// Finds the first place nesting goes past the limit; npos when it never does.
+std::size_t tooDeepAt(std::string_view text) {
+  int depth = 0;
+  return findOutsideStrings(text, [&](std::size_t i) {
+    const char c = text[i];
+    if (c == '{' || c == '[') return ++depth > kMaxJsonNesting;
+    if (c == '}' || c == ']') --depth;
+    return false;
+  });
 }
 
 // The library's message without its "[json.exception.x.n] " tag and position prefix.
@@ -125,35 +134,21 @@ bool markHugeNumber(const Json::exception& e, std::string_view source, std::stri
   const auto close = what.rfind('\'');
   if (open == std::string::npos || close <= open + 1) return false;
   const std::string token = what.substr(open + 1, close - open - 1);
-  bool inString = false;
-  for (std::size_t i = 0; i < source.size(); ++i) {
-    const char c = source[i];
-    if (inString) {
-      if (c == '\\')
-        ++i;
-      else if (c == '"')
-        inString = false;
-      continue;
-    }
-    if (c == '"') {
-      inString = true;
-      continue;
-    }
-    if (source.compare(i, token.size(), token) != 0) continue;
-    const auto numeric = [](char ch) {
-      return std::isdigit(static_cast<unsigned char>(ch)) || ch == '.' || ch == 'e' || ch == 'E' ||
-             ch == '+' || ch == '-';
-    };
-    if ((i > 0 && numeric(source[i - 1])) ||
-        (i + token.size() < source.size() && numeric(source[i + token.size()])))
-      continue;
-    std::string next(source.substr(0, i));
-    next += token.front() == '-' ? kHugeNegative : kHuge;
-    next += source.substr(i + token.size());
-    patched = std::move(next);
-    return true;
-  }
-  return false;
+  const auto numeric = [](char ch) {
+    return std::isdigit(static_cast<unsigned char>(ch)) || ch == '.' || ch == 'e' || ch == 'E' ||
+           ch == '+' || ch == '-';
+  };
+  // The token on its own, not the tail or head of a longer number.
+  const std::size_t i = findOutsideStrings(source, [&](std::size_t at) {
+    return source.compare(at, token.size(), token) == 0 && (at == 0 || !numeric(source[at - 1])) &&
+           (at + token.size() >= source.size() || !numeric(source[at + token.size()]));
+  });
+  if (i == std::string_view::npos) return false;
+  std::string next(source.substr(0, i));
+  next += token.front() == '-' ? kHugeNegative : kHuge;
+  next += source.substr(i + token.size());
+  patched = std::move(next);
+  return true;
 }
 
 void unmarkHugeNumbers(Json& j) {
