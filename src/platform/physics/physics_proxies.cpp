@@ -15,6 +15,8 @@
 namespace engine {
 
 namespace {
+constexpr int kTreeChildren = 64;  // compounds up to this size keep Bullet's tree of children
+
 // The component's drag slows a body by 1 / (1 + drag dt) per step; Bullet damps by (1 - d)^dt.
 float dampingFor(float drag) {
   constexpr float dt = Time::kFixedDelta;
@@ -311,7 +313,11 @@ void PhysicsWorld::rebuildBodyShape(BodyProxy& b) {
       b.members[0]->center == Vec3(0)) {
     shape = b.members[0]->shape.shape.get();
   } else {
-    compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.members.size()));
+    // Bullet's tree over a compound's children degrades to a list when their bounds coincide
+    // (many colliders on one object), which makes building it quadratic; past a few dozen
+    // children a plain list is linear to build and to test.
+    const int n = static_cast<int>(b.members.size());
+    compound = std::make_unique<btCompoundShape>(n <= kTreeChildren, n);
     for (ColliderProxy* m : b.members) {
       m->childIndex = compound->getNumChildShapes();
       compound->addChildShape(m->local, m->shape.shape.get());
