@@ -92,25 +92,6 @@ std::unique_ptr<ContentDef> ContentStore::loadSceneFile(const std::string& file,
   return parseFile(file, std::filesystem::path(file).stem().string(), false, errors);
 }
 
-std::unique_ptr<ContentDef> ContentStore::loadSceneText(const std::string& file,
-                                                        std::string_view text,
-                                                        std::vector<LoadError>& errors) {
-  JsonText parsed;
-  std::string err;
-  if (!parseJsonText(text, file, parsed, err)) {
-    errors.push_back(fileError(file, err));
-    return nullptr;
-  }
-  return parseText(parsed, file, std::filesystem::path(file).stem().string(), false, errors);
-}
-
-void ContentStore::forgetCached() {
-  scenes_.clear();
-  templates_.clear();
-  assetsLoaded_ = assetsListed_ = false;
-  assets_.clear();
-}
-
 std::unique_ptr<ContentDef> ContentStore::parseFile(const std::string& file,
                                                     const std::string& name, bool isTemplate,
                                                     std::vector<LoadError>& errors) {

@@ -32,11 +32,6 @@ class ContentStore {
   /// Parses and checks a scene file from any path (tests, tools).
   std::unique_ptr<ContentDef> loadSceneFile(const std::string& file,
                                             std::vector<LoadError>& errors);
-  /// Parses and checks scene text as if read from `file` (fuzzing, tools).
-  std::unique_ptr<ContentDef> loadSceneText(const std::string& file, std::string_view text,
-                                            std::vector<LoadError>& errors);
-  /// Forgets the scenes and templates read so far, so that the next use reads their files anew.
-  void forgetCached();
   /// The content folder.
   const std::string& dir() const { return dir_; }
   /// Lets scene files carry the top-level key `key`, checked and applied by `section`.
