@@ -19,7 +19,7 @@ void prefs(std::string_view input) {
   if (auto store = engine::PrefsStore::open(file, {}, error)) {
     (void)store->getInt("coin");
     (void)store->hasKey("Level");
-    store->setInt("coin", 5);
+    (void)store->setInt("coin", 5);  // its result, where it has one, is not what is fuzzed
   }
   requireNoGuardCatch("prefs");
 }
