@@ -3,11 +3,14 @@ PRESET ?= default
 BUILD_DIR := build
 DEBIAN_PACKAGES := cmake g++ make libbullet-dev nlohmann-json3-dev libsqlite3-dev \
   libcurl4-openssl-dev libglm-dev libfmt-dev libcli11-dev libstb-dev libgtest-dev \
-  libbenchmark-dev libegl-dev libgl-dev libgl1-mesa-dri
+  libbenchmark-dev libegl-dev libgl-dev libgl1-mesa-dri clang-16 libclang-rt-16-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
+# Seconds each fuzz target runs for under `make fuzz`.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := scene script settings prefs
 
-.PHONY: deps configure build play test bench clean format
+.PHONY: deps configure build play test bench fuzz clean format
 
 deps:
 	@missing=""; for p in $(DEBIAN_PACKAGES); do \
@@ -33,8 +36,25 @@ test: build
 bench: build
 	./$(BUILD_DIR)/bench/engine_bench
 
+# Each libFuzzer target for FUZZ_SECONDS from its seeds and kept crash inputs; new inputs go to
+# build-fuzz/corpus, crashes to build-fuzz/artifacts (keep them under tests/fuzz/regressions).
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p build-fuzz/corpus/$$t build-fuzz/artifacts/$$t; \
+	  seeds="tests/fuzz/corpus/$$t"; \
+	  [ -d tests/fuzz/regressions/$$t ] && seeds="$$seeds tests/fuzz/regressions/$$t"; \
+	  echo "fuzzing $$t for $(FUZZ_SECONDS) s"; \
+	  ./build-fuzz/tests/fuzz/fuzz_$$t build-fuzz/corpus/$$t $$seeds -dict=tests/fuzz/dict/$$t.dict \
+	    -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+	    -artifact_prefix=build-fuzz/artifacts/$$t/ 2>build-fuzz/fuzz_$$t.log \
+	    || { tail -60 build-fuzz/fuzz_$$t.log; exit 1; }; \
+	  grep -E "stat::number_of_executed_units|stat::peak_rss_mb" build-fuzz/fuzz_$$t.log; \
+	done
+
 clean:
-	rm -rf build build-ci build-sanitize
+	rm -rf build build-ci build-sanitize build-fuzz
 
 format:
 	find src apps tests bench cmake -name '*.h' -o -name '*.cpp' | xargs clang-format -i

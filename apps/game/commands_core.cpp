@@ -86,7 +86,9 @@ Outcome framesCommand(Session& s, const ScriptLine& l) {
 
 Outcome waitCommand(Session& s, const ScriptLine& l) {
   double seconds = 0;
-  if (!parseFloat(l.words[1], seconds) || seconds < 0) return Outcome::error("wait takes seconds");
+  if (!parseSeconds(l.words[1], seconds))
+    return Outcome::error(
+        fmt::format("wait takes seconds from 0 to {:g}, got {}", kMaxScriptSeconds, l.words[1]));
   if (Outcome o = needScene(s); o.status) return o;
   const long frames = std::lround(std::ceil(seconds * s.options().fps - 1e-6));
   for (long i = 0; i < frames; ++i)
@@ -98,8 +100,9 @@ Outcome untilCommand(Session& s, const ScriptLine& l) {
   Words cond(l.words.begin() + 1, l.words.end());
   double within = 60;
   if (cond.size() >= 2 && cond[cond.size() - 2] == "within") {
-    if (!parseFloat(cond.back(), within) || within < 0)
-      return Outcome::error("within takes seconds");
+    if (!parseSeconds(cond.back(), within))
+      return Outcome::error(fmt::format("within takes seconds from 0 to {:g}, got {}",
+                                        kMaxScriptSeconds, cond.back()));
     cond.resize(cond.size() - 2);
   }
   if (Outcome o = needScene(s); o.status) return o;
@@ -148,15 +151,7 @@ Outcome callCommand(Session& s, const ScriptLine& l) {
   const engine::MethodInfo* m = c->type().method(tm.substr(dot + 1));
   if (!m) return Outcome::error(tm.substr(0, dot) + " has no method " + tm.substr(dot + 1));
   engine::WrittenArg written;
-  if (l.words.size() == 4) {
-    const std::string& word = l.words[3];
-    written.present = true;
-    int whole = 0;
-    double number = 0;
-    if (parseInt(word, whole)) written.whole = whole;
-    if (parseFloat(word, number)) written.number = static_cast<float>(number);
-    written.text = word;
-  }
+  if (l.words.size() == 4) written = engine::WrittenArg::fromWord(l.words[3]);
   engine::CallArg arg;
   if (!engine::callArgFor(*m, written, arg, err)) return Outcome::error(err);
   const engine::CallStatus st = engine::callMethod(*c, *m, arg);
@@ -183,7 +178,8 @@ Outcome moveCommand(Session& s, const ScriptLine& l) {
   if (!o) return Outcome::error("no object at " + l.words[1]);
   double v[3];
   for (int i = 0; i < 3; ++i)
-    if (!parseFloat(l.words[2 + i], v[i])) return Outcome::error("move takes X Y Z");
+    if (!parseFloat(l.words[2 + i], v[i]))
+      return Outcome::error("move takes X Y Z, three finite numbers; got " + l.words[2 + i]);
   o->transform().setPosition(engine::Vec3(v[0], v[1], v[2]));
   return Outcome::ok();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Strict number parsing for script words.
 
+#include <cfloat>
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,10 +15,23 @@ inline bool parseInt(const std::string& s, int& out) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
-/// Parses a decimal number; false unless the word is exactly one.
+/// Parses a decimal number that a float holds; false unless the word is exactly one ("inf",
+/// "nan" and numbers that would turn infinite as floats are none).
 inline bool parseFloat(const std::string& s, double& out) {
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size();
+  double v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v) || std::fabs(v) > FLT_MAX)
+    return false;
+  out = v;
+  return true;
+}
+
+/// The longest `wait` or `until ... within` a script may ask for, in seconds.
+inline constexpr double kMaxScriptSeconds = 1e6;
+
+/// Parses seconds to run for: a number from 0 to kMaxScriptSeconds.
+inline bool parseSeconds(const std::string& s, double& out) {
+  return parseFloat(s, out) && out >= 0 && out <= kMaxScriptSeconds;
 }
 
 /// The default tolerance of float comparisons.

@@ -1,7 +1,12 @@
 #include "game/play.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -12,26 +17,50 @@
 namespace play {
 
 namespace {
-bool readScript(const std::string& path, std::string& text) {
+// A folder opens like a file and reads as empty, so it is refused by name.
+bool readScript(const std::string& path, std::string& text, std::string& why) {
   if (path == "-") {
     std::stringstream buf;
     buf << std::cin.rdbuf();
     text = buf.str();
     return true;
   }
-  std::ifstream in(path);
-  if (!in) return false;
-  std::stringstream buf;
-  buf << in.rdbuf();
-  text = buf.str();
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    why = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    why = std::strerror(errno);
+    return false;
+  }
+  text.assign(std::istreambuf_iterator<char>(in), {});
+  if (in.bad()) {
+    why = "read error";
+    return false;
+  }
   return true;
 }
 }  // namespace
 
+Language makeLanguage() {
+  Language language;
+  addCoreLanguage(language);
+  addCoreConditions(language);
+  addGameLanguage(language);
+  return language;
+}
+
 int runPlay(const PlayOptions& o, const GameSetup& setup) {
   std::string text;
-  if (!readScript(o.script, text)) {
-    fmt::print(stderr, "{}: cannot read the script\n", o.script);
+  std::string why;
+  if (!readScript(o.script, text, why)) {
+    fmt::print(stderr, "{}: cannot read the script: {}\n", o.script, why);
     return 2;
   }
   std::vector<ScriptLine> lines;
@@ -62,10 +91,7 @@ int runPlay(const PlayOptions& o, const GameSetup& setup) {
     return 2;
   }
 
-  Language language;
-  addCoreLanguage(language);
-  addCoreConditions(language);
-  addGameLanguage(language);
+  const Language language = makeLanguage();
   SessionOptions so;
   so.fps = o.fps;
   so.quiet = o.quiet;

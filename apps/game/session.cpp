@@ -99,22 +99,31 @@ Check Session::evaluate(const std::vector<std::string>& words) {
   return it->second.check(*this, args);
 }
 
-int Session::run(const std::vector<ScriptLine>& lines) {
+bool checkScript(const Language& language, const std::vector<ScriptLine>& lines,
+                 std::string& error) {
   for (const ScriptLine& l : lines) {
-    auto it = language_.commands.find(l.words[0]);
-    if (it == language_.commands.end()) {
-      fmt::print(stderr, "{}: unknown command \"{}\"\n", l.where(), l.words[0]);
-      return 2;
+    auto it = language.commands.find(l.words[0]);
+    if (it == language.commands.end()) {
+      error = fmt::format("{}: unknown command \"{}\"", l.where(), l.words[0]);
+      return false;
     }
     if (l.words.size() < it->second.minWords || l.words.size() > it->second.maxWords) {
-      fmt::print(stderr, "{}: usage: {}\n", l.where(), it->second.usage);
-      return 2;
+      error = fmt::format("{}: usage: {}", l.where(), it->second.usage);
+      return false;
     }
     if ((l.words[0] == "expect" || l.words[0] == "until") &&
-        !language_.conditions.count(l.words[1])) {
-      fmt::print(stderr, "{}: unknown expectation \"{}\"\n", l.where(), l.words[1]);
-      return 2;
+        !language.conditions.count(l.words[1])) {
+      error = fmt::format("{}: unknown expectation \"{}\"", l.where(), l.words[1]);
+      return false;
     }
+  }
+  return true;
+}
+
+int Session::run(const std::vector<ScriptLine>& lines) {
+  if (std::string error; !checkScript(language_, lines, error)) {
+    fmt::print(stderr, "{}\n", error);
+    return 2;
   }
   for (const ScriptLine& l : lines) {
     // Once the game has quit, only the expectations right after still run: they check how

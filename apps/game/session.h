@@ -121,6 +121,14 @@ class Session {
   std::vector<engine::TimelineEvent> eventsSinceMark_;
 };
 
+/// Checks every line before any runs: known commands and expectations, and word counts; false
+/// with "FILE:LINE: message" at the first that is wrong.
+bool checkScript(const Language& language, const std::vector<ScriptLine>& lines,
+                 std::string& error);
+
+/// The whole language of `game play`: every command and expectation.
+Language makeLanguage();
+
 /// Adds the engine-level commands.
 void addCoreLanguage(Language& language);
 /// Adds the engine-level expectations.

@@ -16,22 +16,22 @@ namespace testcommon {
 
 namespace fs = std::filesystem;
 
-GameRun runGame(const std::string& script, const std::vector<std::string>& options, Runner runner) {
+namespace {
+fs::path scratchDir() {
+  return fs::temp_directory_path() /
+         ("game_play_" + std::to_string(::getpid()) + "_" + std::to_string(std::random_device{}()));
+}
+
+GameRun spawn(const std::vector<std::string>& args, Runner runner, const fs::path& dir) {
   // The build says where its runners are.
   const fs::path game = runner == Runner::Game ? GAME_BINARY : GAME_TEST_BINARY;
-  const fs::path dir = fs::temp_directory_path() / ("game_play_" + std::to_string(::getpid()) +
-                                                    "_" + std::to_string(std::random_device{}()));
-  fs::create_directories(dir);
-  const fs::path file = dir / "test.play";
   const fs::path out = dir / "out.txt";
-  std::ofstream(file) << script;
-
   GameRun run;
   const std::string g = game.string();
-  std::vector<std::string> args = {"game", "play", file.string()};
-  args.insert(args.end(), options.begin(), options.end());
+  std::vector<std::string> all = {"game"};
+  all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
+  for (std::string& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -49,6 +49,26 @@ GameRun runGame(const std::string& script, const std::vector<std::string>& optio
   std::stringstream text;
   text << std::ifstream(out).rdbuf();
   run.output += text.str();
+  return run;
+}
+}  // namespace
+
+GameRun runGameWith(const std::vector<std::string>& args, Runner runner) {
+  const fs::path dir = scratchDir();
+  fs::create_directories(dir);
+  GameRun run = spawn(args, runner, dir);
+  fs::remove_all(dir);
+  return run;
+}
+
+GameRun runGame(const std::string& script, const std::vector<std::string>& options, Runner runner) {
+  const fs::path dir = scratchDir();
+  fs::create_directories(dir);
+  const fs::path file = dir / "test.play";
+  std::ofstream(file) << script;
+  std::vector<std::string> args = {"play", file.string()};
+  args.insert(args.end(), options.begin(), options.end());
+  GameRun run = spawn(args, runner, dir);
   fs::remove_all(dir);
   return run;
 }

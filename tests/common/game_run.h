@@ -15,6 +15,9 @@ struct GameRun {
 /// Which build of the runner plays: the shipped `game`, or `game-test` with the toy components.
 enum class Runner { Game, GameWithToys };
 
+/// Runs the runner with `args` after "game" ("play", a script, options ...).
+GameRun runGameWith(const std::vector<std::string>& args, Runner runner = Runner::Game);
+
 /// Plays `script` (written to a temporary "test.play") with `options` after the script's path.
 GameRun runGame(const std::string& script, const std::vector<std::string>& options,
                 Runner runner = Runner::Game);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/physics_rig.h"
+#include "platform/physics/shape_colliders.h"
 
 namespace physicstest {
 namespace {
@@ -194,6 +195,39 @@ TEST(BodiesRepeat, TheSameSceneAndInputsGiveTheSamePositions) {
   const std::vector<Vec3> second = runPile();
   ASSERT_EQ(first.size(), second.size());
   for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], second[i]) << i;
+}
+
+}  // namespace
+}  // namespace physicstest
+
+namespace physicstest {
+namespace {
+
+TEST(OneBodyPerObject, ASecondBodyAddedByCodeIsIgnoredWithAnErrorLine) {
+  PhysicsRig rig;
+  GameObject& rock = rig.box("rock", Vec3(0, 10, 0), Vec3(1));
+  rig.body(rock);
+  Rigidbody& second = rock.addComponent<Rigidbody>();
+  second.useGravity = false;
+  rig.steps(50);
+  EXPECT_TRUE(rig.logged("/rock: a second Rigidbody on one object is ignored"));
+  // The first body alone moves the object: it falls as one body would.
+  EXPECT_NEAR(rock.transform().position().y, 10 - 0.5f * 9.81f, 0.15f);
+}
+
+TEST(OneBodyPerObject, ManyCollidersOnOneBodyActAsOneCompoundAndGoTogether) {
+  PhysicsRig rig;
+  rig.box("ground", Vec3(0, -0.5f, 0), Vec3(40, 1, 40));
+  GameObject& crate = rig.box("crate", Vec3(0, 3, 0), Vec3(1));
+  for (int i = 0; i < 499; ++i) crate.addComponent<engine::BoxCollider>();
+  rig.body(crate);
+  rig.steps(150);
+  EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.05f);
+  // Dropping them all rebuilds the body's shape once, before the next step.
+  for (engine::Component* c : std::vector<engine::Component*>(crate.components()))
+    if (dynamic_cast<engine::BoxCollider*>(c)) rig.engine().world().destroy(*c);
+  rig.steps(20);
+  EXPECT_LT(crate.transform().position().y, 0.3f);
 }
 
 }  // namespace

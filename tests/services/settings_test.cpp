@@ -91,19 +91,22 @@ TEST_F(SettingsFileTest, OverrideMergesObjectsAndReplacesTheRest) {
   EXPECT_TRUE(settings->getBool("debug", false));
 }
 
-TEST_F(SettingsFileTest, OverrideIsOptional) {
+TEST_F(SettingsFileTest, OverrideIsOptionalButAMissingOneIsAnError) {
   std::string main = write("main.json", R"({"a": 1})");
-  for (const std::string& over : {std::string(), (dir_ / "absent.json").string()}) {
-    std::string error;
-    auto settings = Settings::load(main, over, error);
-    ASSERT_TRUE(settings) << error;
-    EXPECT_EQ(settings->getNumber("a", 0), 1);
+  std::string error;
+  auto settings = Settings::load(main, "", error);
+  ASSERT_TRUE(settings) << error;
+  EXPECT_EQ(settings->getNumber("a", 0), 1);
+  // An override that was asked for and is not there would leave the run on the defaults.
+  for (const fs::path& bad : {dir_ / "absent.json", dir_}) {
+    EXPECT_FALSE(Settings::load(main, bad.string(), error)) << bad;
+    EXPECT_NE(error.find(bad.string() + ": cannot open"), std::string::npos) << error;
   }
 }
 
 TEST_F(SettingsFileTest, BadFilesReportWhereTheyFail) {
   struct Case {
-    const char* text;
+    std::string text;
     const char* where;  // Expected "FILE:LINE: " with FILE relative to the test folder.
   };
   const Case cases[] = {
@@ -114,7 +117,9 @@ TEST_F(SettingsFileTest, BadFilesReportWhereTheyFail) {
       {"", "main.json:1: "},
       {"[1, 2]", "main.json:1: "},
       {"\"text\"", "main.json:1: "},
-      {"{\"big\": 1e400}", "main.json: "},  // Valid syntax, but no line to blame.
+      {"{\"big\": 1e400}", "main.json: big: "},  // Valid syntax, but too large to hold.
+      {"{\n\"a\": 1,\n\"b\": [1e400]}", "main.json: b[0]: "},
+      {std::string(200, '[') + std::string(200, ']'), "main.json:1: "},
   };
   for (const Case& c : cases) {
     std::string main = write("main.json", c.text);
@@ -142,6 +147,41 @@ TEST_F(SettingsFileTest, UnreadableMainFileIsAnError) {
     EXPECT_FALSE(Settings::load(bad.string(), "", error)) << bad;
     EXPECT_NE(error.find(bad.string()), std::string::npos) << error;
   }
+}
+
+TEST_F(SettingsFileTest, ASettingTheGameReadsMustHoldItsKindAndRange) {
+  const std::string main = write("main.json", R"({"probe": {"timeout": 10}, "opener": "x"})");
+  const struct {
+    const char* over;
+    const char* says;  // after "over.json: "
+  } cases[] = {
+      {R"({"probe": {"timeout": "2"}})", "probe.timeout: expected a number above 0"},
+      {R"({"probe": {"timeout": 0}})", "probe.timeout: expected a number above 0 and at most 3600"},
+      {R"({"probe": {"timeout": 1e300}})", "probe.timeout: expected a number above 0"},
+      {R"({"probe": {"connectTimeout": -1}})", "probe.connectTimeout: expected a number above 0"},
+      {R"({"probe": 5})", "probe: expected an object of settings, got 5"},
+      {R"({"opener": ["xdg-open"]})", "opener: expected text"},
+      {R"({"links": {"rate": 7}})", "links.rate: expected text, got 7"},
+      {R"({"ads": {"fill": "yes"}})", "ads.fill: expected true or false"},
+      {R"({"ads": {"videoSeconds": -1}})", "ads.videoSeconds: expected a number from 0"},
+      {R"({"probe": {"timeout": 2, "timeout": 3}})", "probe.timeout: the key is written twice"},
+      {R"({"opener": "a", "opener": "b"})", "opener: the key is written twice"},
+  };
+  for (const auto& c : cases) {
+    const std::string over = write("over.json", c.over);
+    std::string error;
+    EXPECT_FALSE(Settings::load(main, over, error)) << c.over;
+    EXPECT_NE(error.find(over + ": " + c.says), std::string::npos) << c.over << "\n" << error;
+    // The main file is held to the same rules.
+    EXPECT_FALSE(Settings::load(over, "", error)) << c.over;
+    EXPECT_NE(error.find(over + ": " + c.says), std::string::npos) << c.over << "\n" << error;
+  }
+  const std::string fine =
+      write("fine.json", R"({"probe": {"timeout": 2.5, "connectTimeout": 3600}, "extra": "x"})");
+  std::string error;
+  const auto settings = Settings::load(main, fine, error);
+  ASSERT_TRUE(settings) << error;
+  EXPECT_EQ(settings->getNumber("probe.timeout", 0), 2.5);
 }
 
 }  // namespace

@@ -1,7 +1,14 @@
 #include "platform/core/call_arg.h"
 
+#include <cfloat>
+#include <charconv>
+#include <climits>
+#include <cmath>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/field_traits.h"
 #include "platform/core/type_info.h"
 
 namespace engine {
@@ -11,9 +18,35 @@ WrittenArg WrittenArg::fromJson(const nlohmann::json* value) {
   w.label = "\"arg\"";
   if (!value) return w;
   w.present = true;
-  if (value->is_number_integer()) w.whole = value->get<int>();
-  if (value->is_number()) w.number = value->get<float>();
+  std::string unused;
+  std::int64_t whole = 0;
+  if (value->is_number_integer()) {
+    if (detail::readWhole(*value, INT_MIN, INT_MAX, whole, unused))
+      w.whole = static_cast<int>(whole);
+    else
+      w.wholeOutOfRange = true;
+  }
+  float number = 0;
+  if (detail::readFinite(*value, number, unused)) w.number = number;
   if (value->is_string()) w.text = value->get<std::string>();
+  return w;
+}
+
+WrittenArg WrittenArg::fromWord(const std::string& word) {
+  WrittenArg w;
+  w.present = true;
+  const char* end = word.data() + word.size();
+  std::int64_t whole = 0;
+  const auto [wp, wec] = std::from_chars(word.data(), end, whole);
+  if (wp == end && wec == std::errc() && whole >= INT_MIN && whole <= INT_MAX)
+    w.whole = static_cast<int>(whole);
+  else if (wp == end && !word.empty())
+    w.wholeOutOfRange = true;  // all digits, but too many of them
+  double number = 0;
+  const auto [np, nec] = std::from_chars(word.data(), end, number);
+  if (np == end && nec == std::errc() && std::isfinite(number) && std::fabs(number) <= FLT_MAX)
+    w.number = static_cast<float>(number);
+  w.text = word;
   return w;
 }
 
@@ -36,6 +69,11 @@ bool callArgFor(const MethodInfo& method, const WrittenArg& written, CallArg& ou
       out = std::monostate{};
       return true;
     case MethodKind::IntArg:
+      if (written.wholeOutOfRange) {
+        err = fmt::format("{} takes a whole number from {} to {} as {}", method.name, INT_MIN,
+                          INT_MAX, written.label);
+        return false;
+      }
       return take(written.whole, "a whole number");
     case MethodKind::FloatArg:
     case MethodKind::TimedStep:

@@ -18,10 +18,14 @@ struct WrittenArg {
   std::optional<int> whole;         // it reads as a whole number
   std::optional<float> number;      // it reads as a number
   std::optional<std::string> text;  // it reads as a text
+  bool wholeOutOfRange = false;     // a whole number that an int cannot hold
   const char* label = "argument";   // how messages name it
 
   /// A scene's "arg" value (null when the binding has none).
   static WrittenArg fromJson(const nlohmann::json* value);
+  /// A script's argument word: a whole number within an int, a finite number that a float
+  /// holds, and always a text.
+  static WrittenArg fromWord(const std::string& word);
 };
 
 /// The argument `method` takes, read from `written`; false, with `err` saying what the method

@@ -16,11 +16,10 @@ bool readColor(const nlohmann::json& j, Color& v, std::string& e) {
   }
   Color c(0, 0, 0, 1);
   for (std::size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number() || !std::isfinite(j[i].get<double>())) {
+    if (!detail::readFinite(j[i], c[static_cast<int>(i)], e)) {
       e = "colour component " + std::to_string(i) + " is not a finite number";
       return false;
     }
-    c[static_cast<int>(i)] = j[i].get<float>();
   }
   v = c;
   return true;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/scene_def.h"
@@ -12,6 +13,13 @@
 namespace engine {
 
 class SceneSection;
+struct JsonText;
+
+/// Objects nested deeper than this (templates placed inside each other count) are refused.
+inline constexpr int kMaxObjectDepth = 50;
+/// An object that carries more components than this is refused: the engine's per-object work
+/// (physics compounds, component lookups) must stay small.
+inline constexpr int kMaxComponentsPerObject = 1000;
 
 class ContentStore {
  public:
@@ -37,11 +45,14 @@ class ContentStore {
   [[nodiscard]] bool hasAsset(std::string_view kind, std::string_view name);
 
  private:
+  struct Parse;  // one file being read
   std::unique_ptr<ContentDef> parseFile(const std::string& file, const std::string& name,
                                         bool isTemplate, std::vector<LoadError>& errors);
-  void parseObject(ContentDef& def, nlohmann::json& entry, int parent, int base,
-                   const std::shared_ptr<const std::string>& source,
-                   std::vector<LoadError>& errors);
+  std::unique_ptr<ContentDef> parseText(const JsonText& text, const std::string& file,
+                                        const std::string& name, bool isTemplate,
+                                        std::vector<LoadError>& errors);
+  void parseObject(Parse& p, const nlohmann::json& j, int parent, int base);
+  void parseComponents(Parse& p, const nlohmann::json& comps, int index, const std::string& where);
   void validate(ContentDef& def, std::vector<LoadError>& errors);
 
   TypeRegistry& types_;

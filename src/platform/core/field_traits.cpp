@@ -1,5 +1,7 @@
 #include "platform/core/field_traits.h"
 
+#include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 
@@ -7,6 +9,7 @@
 
 #include "platform/core/call_arg.h"
 #include "platform/core/engine.h"
+#include "platform/services/json_text.h"
 
 namespace engine {
 
@@ -14,11 +17,16 @@ namespace detail {
 
 nlohmann::json textToJson(std::string_view text) {
   if (text.empty()) return std::string();
-  try {
-    return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error&) {
-    return std::string(text);
-  }
+  JsonText parsed;
+  std::string error;
+  if (parseJsonText(text, "value", parsed, error)) return std::move(parsed.value);
+  // A number too large for a double reads as the infinity it rounds to, so the field's own
+  // check can say what is wrong with it.
+  double d = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
+  if (ec == std::errc::result_out_of_range && end == text.data() + text.size())
+    return text.front() == '-' ? -HUGE_VAL : HUGE_VAL;
+  return std::string(text);
 }
 
 std::string jsonTypeName(const nlohmann::json& j) {
@@ -31,19 +39,65 @@ std::string jsonTypeName(const nlohmann::json& j) {
   return "an object";
 }
 
+bool readFinite(const nlohmann::json& j, float& out, std::string& e) {
+  if (!j.is_number()) {
+    e = "expected a number, got " + jsonTypeName(j);
+    return false;
+  }
+  const double d = j.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) {
+    e = fmt::format("expected a finite number of at most {:g} either way, got {:g}", FLT_MAX, d);
+    return false;
+  }
+  out = static_cast<float>(d);
+  return true;
+}
+
 bool readFloats(const nlohmann::json& j, float* out, int n, std::string& e) {
   if (!j.is_array() || j.size() != static_cast<std::size_t>(n)) {
     e = fmt::format("expected a list of {} numbers", n);
     return false;
   }
+  float read[4];
   for (int i = 0; i < n; ++i) {
-    if (!j[i].is_number() || !std::isfinite(j[i].get<double>())) {
-      e = fmt::format("expected a list of {} finite numbers", n);
+    if (!readFinite(j[i], read[i], e)) {
+      e = fmt::format("expected a list of {} finite numbers: [{}]: {}", n, i, e);
       return false;
     }
   }
-  for (int i = 0; i < n; ++i) out[i] = j[i].get<float>();
+  std::copy(read, read + n, out);
   return true;
+}
+
+bool readWhole(const nlohmann::json& j, std::int64_t lo, std::int64_t hi, std::int64_t& out,
+               std::string& e) {
+  const auto outside = [&] {
+    e = fmt::format("expected a whole number from {} to {}, got {}", lo, hi, jsonForMessage(j));
+    return false;
+  };
+  if (j.is_number_unsigned()) {
+    // Above the signed range is outside every field's range; get<int64_t> would wrap it.
+    const auto u = j.get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(hi)) return outside();
+    out = static_cast<std::int64_t>(u);
+    return true;
+  }
+  if (j.is_number_integer()) {
+    const auto i = j.get<std::int64_t>();
+    if (i < lo || i > hi) return outside();
+    out = i;
+    return true;
+  }
+  if (j.is_number_float() && std::isfinite(j.get<double>()) &&
+      std::floor(j.get<double>()) == j.get<double>()) {
+    const double d = j.get<double>();
+    if (d < static_cast<double>(lo) || d > static_cast<double>(hi) || std::fabs(d) > 9e18)
+      return outside();
+    out = static_cast<std::int64_t>(d);
+    return true;
+  }
+  e = "expected a whole number, got " + jsonTypeName(j);
+  return false;
 }
 
 }  // namespace detail
@@ -60,33 +114,14 @@ bool FieldTraits<bool>::fromJson(bool& v, const nlohmann::json& j, RefResolver&,
 }
 
 bool FieldTraits<int>::fromJson(int& v, const nlohmann::json& j, RefResolver&, std::string& e) {
-  if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) {
-    const double d = j.get<double>();
-    if (d >= INT_MIN && d <= INT_MAX) {
-      v = static_cast<int>(d);
-      return true;
-    }
-  }
-  if (!j.is_number_integer()) {
-    e = "expected a whole number, got " + jsonTypeName(j);
-    return false;
-  }
-  const auto i = j.get<std::int64_t>();
-  if (i < INT_MIN || i > INT_MAX) {
-    e = "whole number out of the 32-bit range";
-    return false;
-  }
+  std::int64_t i = 0;
+  if (!detail::readWhole(j, INT_MIN, INT_MAX, i, e)) return false;
   v = static_cast<int>(i);
   return true;
 }
 
 bool FieldTraits<float>::fromJson(float& v, const nlohmann::json& j, RefResolver&, std::string& e) {
-  if (!j.is_number() || !std::isfinite(j.get<double>())) {
-    e = "expected a number, got " + jsonTypeName(j);
-    return false;
-  }
-  v = j.get<float>();
-  return true;
+  return detail::readFinite(j, v, e);
 }
 
 std::string FieldTraits<float>::toText(float v) {

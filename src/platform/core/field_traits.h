@@ -26,8 +26,14 @@ namespace detail {
 /// Parses script text as JSON where it looks like a literal, else as a bare string.
 nlohmann::json textToJson(std::string_view text);
 std::string jsonTypeName(const nlohmann::json& j);
-/// Reads a list of exactly `n` finite numbers into `out`.
+/// Reads a list of exactly `n` finite numbers that a float holds into `out`.
 bool readFloats(const nlohmann::json& j, float* out, int n, std::string& e);
+/// Reads a number that is finite and that a float holds (a larger one would turn infinite).
+bool readFinite(const nlohmann::json& j, float& out, std::string& e);
+/// Reads a whole number from `lo` to `hi` (a number with no fraction counts): one outside the
+/// range is refused, never wrapped.
+bool readWhole(const nlohmann::json& j, std::int64_t lo, std::int64_t hi, std::int64_t& out,
+               std::string& e);
 
 template <class T>
 concept HasCopy = requires(T& d, const T& s, const CopyRemap& m) {

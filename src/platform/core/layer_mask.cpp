@@ -12,8 +12,8 @@ bool FieldTraits<LayerMask>::fromJson(LayerMask& v, const nlohmann::json& j, Ref
     }
   }
   if (j.is_number_integer()) {
-    const auto n = j.get<std::int64_t>();
-    if (n >= -1 && n <= 0xFFFFFFFFll) {
+    std::int64_t n = 0;
+    if (detail::readWhole(j, -1, 0xFFFFFFFFll, n, e)) {
       v.bits = n == -1 ? ~0u : static_cast<std::uint32_t>(n);
       return true;
     }
@@ -23,11 +23,12 @@ bool FieldTraits<LayerMask>::fromJson(LayerMask& v, const nlohmann::json& j, Ref
   if (j.is_array()) {
     LayerMask m{0};
     for (std::size_t i = 0; i < j.size(); ++i) {
-      if (!j[i].is_number_integer() || j[i].get<int>() < 0 || j[i].get<int>() > 31) {
+      std::int64_t layer = 0;
+      if (!j[i].is_number_integer() || !detail::readWhole(j[i], 0, 31, layer, e)) {
         e = "[" + std::to_string(i) + "]: expected a layer number from 0 to 31";
         return false;
       }
-      m.bits |= 1u << j[i].get<int>();
+      m.bits |= 1u << layer;
     }
     v = m;
     return true;

@@ -1,9 +1,10 @@
 #include "platform/core/scene_def.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include <fmt/format.h>
+
+#include "platform/services/json_text.h"
 
 namespace engine {
 
@@ -67,27 +68,15 @@ int ContentDef::findRelative(int from, std::string_view path) const {
 }
 
 bool readJsonFile(const std::string& file, nlohmann::json& out, std::string& error) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) {
-    error = fmt::format("{}: cannot open file", file);
+  JsonText text;
+  if (!readJsonText(file, text, error)) return false;
+  if (!text.duplicates.empty()) {
+    const JsonDuplicate& d = text.duplicates.begin()->second.front();
+    error = fmt::format("{}: {}{}: the key is written twice", file,
+                        d.path.empty() ? "" : d.path + ": ", d.key);
     return false;
   }
-  // Read in one piece, straight into the text that is parsed.
-  std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-  in.seekg(0);
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  try {
-    out = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    const std::size_t upTo = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
-    const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(upTo), '\n');
-    std::string what = e.what();
-    const auto pos = what.find("parse error");
-    error = fmt::format("{}:{}: malformed JSON: {}", file, line,
-                        pos == std::string::npos ? what : what.substr(pos));
-    return false;
-  }
+  out = std::move(text.value);
   return true;
 }
 

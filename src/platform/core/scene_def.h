@@ -52,6 +52,7 @@ struct ObjectDef {
   int componentCount = 0;
   int parent = -1;
   std::vector<int> children;
+  int depth = 1;  // 1 for a root, 2 for its children, ...
   int base = -1;  // root of the template this node came from; relative paths start there
   std::shared_ptr<const std::string> file;  // the file that wrote this node, shared by its nodes
 };
@@ -104,7 +105,8 @@ struct ContentDef {
   std::vector<ChildName> childNames_;
 };
 
-/// Reads the JSON text of a content file; a parse error names FILE:LINE.
+/// Reads the JSON text of a content file; a parse error names FILE:LINE, and a key written twice
+/// in one object is refused ("FILE: PATH: KEY: the key is written twice"). Never throws.
 bool readJsonFile(const std::string& file, nlohmann::json& out, std::string& error);
 
 }  // namespace engine

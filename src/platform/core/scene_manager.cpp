@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene_builder.h"
 #include "platform/core/scene_section.h"
+#include "platform/services/json_text.h"
 
 namespace engine {
 
@@ -13,21 +14,28 @@ SceneManager::SceneManager(Engine& engine, const std::string& contentDir)
 
 bool SceneManager::loadBuildList(std::string& error) {
   const std::string file = content_.dir() + "/scenes/build.json";
-  nlohmann::json j;
-  if (!readJsonFile(file, j, error)) return false;
-  if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
-    error = file + ": expected {\"scenes\": [names by build index]}";
-    return false;
-  }
-  build_.clear();
-  for (const auto& s : j["scenes"]) {
-    if (!s.is_string()) {
-      error = file + ": scenes: every entry must be a scene name";
+  try {
+    nlohmann::json j;
+    if (!readJsonFile(file, j, error)) return false;
+    const auto scenes = j.is_object() ? j.find("scenes") : j.end();
+    if (!j.is_object() || scenes == j.end() || !scenes->is_array()) {
+      error = file + ": expected {\"scenes\": [names by build index]}";
       return false;
     }
-    build_.push_back(s.get<std::string>());
+    std::vector<std::string> build;
+    for (const auto& s : *scenes) {
+      if (!s.is_string()) {
+        error = fmt::format("{}: scenes[{}]: every entry must be a scene name", file, build.size());
+        return false;
+      }
+      build.push_back(s.get<std::string>());
+    }
+    build_ = std::move(build);
+    return true;
+  } catch (const nlohmann::json::exception& e) {
+    error = file + ": " + caughtAtGuard(e);
+    return false;
   }
-  return true;
 }
 
 std::string SceneManager::describe(const Request& r) const {

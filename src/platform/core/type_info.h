@@ -119,6 +119,9 @@ class TypeInfo {
   std::uint32_t contactCallbacks() const { return contacts_; }
   /// False for abstract bases that scenes cannot place.
   bool creatable() const { return static_cast<bool>(factory_); }
+  /// True when an object may carry at most one component of this type (or of types derived
+  /// from it).
+  bool onePerObject() const { return onePerObject_; }
   /// The C++ class behind this type.
   std::type_index cppType() const { return cppType_; }
 
@@ -136,6 +139,7 @@ class TypeInfo {
   std::function<std::unique_ptr<Component>()> factory_;
   std::uint32_t phases_ = 0;
   std::uint32_t contacts_ = 0;
+  bool onePerObject_ = false;
   std::type_index cppType_ = std::type_index(typeid(void));
 };
 
@@ -161,6 +165,12 @@ class TypeBuilder {
   /// Declares the registered base class (fields and methods are inherited).
   template <class B>
   TypeBuilder& base();
+  /// An object may carry at most one component of this type; scenes that give it a second are
+  /// refused.
+  TypeBuilder& onePerObject() {
+    info_.onePerObject_ = true;
+    return *this;
+  }
   // Fields and methods may be members of a C++ base class of T that is not registered itself.
 
   /// A field that scenes may set and scripts may read and set.

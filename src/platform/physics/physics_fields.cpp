@@ -5,15 +5,14 @@
 
 #include <fmt/format.h>
 
+#include "platform/services/json_text.h"
+
 namespace engine {
 
 namespace {
 bool positive(const nlohmann::json& j, float& out) {
-  if (!j.is_number()) return false;
-  const double d = j.get<double>();
-  if (!std::isfinite(d) || !(d > 0)) return false;
-  out = static_cast<float>(d);
-  return out > 0;
+  std::string unused;
+  return detail::readFinite(j, out, unused) && out > 0 && out <= kMaxPhysicsMagnitude;
 }
 }  // namespace
 
@@ -21,7 +20,8 @@ bool FieldTraits<PositiveFloat>::fromJson(PositiveFloat& v, const nlohmann::json
                                           std::string& e) {
   float f = 0;
   if (!positive(j, f)) {
-    e = j.is_number() ? fmt::format("must be above 0, got {}", j.dump())
+    e = j.is_number() ? fmt::format("must be above 0 and at most {:g}, got {}",
+                                    kMaxPhysicsMagnitude, jsonForMessage(j))
                       : "expected a number above 0, got " + detail::jsonTypeName(j);
     return false;
   }
@@ -42,7 +42,8 @@ bool FieldTraits<PositiveVec3>::fromJson(PositiveVec3& v, const nlohmann::json& 
   Vec3 out;
   for (int i = 0; i < 3; ++i) {
     if (!positive(j[i], out[i])) {
-      e = fmt::format("every component must be above 0, got {}", j.dump());
+      e = fmt::format("every component must be above 0 and at most {:g}, got {}",
+                      kMaxPhysicsMagnitude, jsonForMessage(j));
       return false;
     }
   }
@@ -97,7 +98,7 @@ bool FieldTraits<Axis>::fromJson(Axis& v, const nlohmann::json& j, RefResolver&,
     if (s == "Y" || s == "y") return v.index = 1, true;
     if (s == "Z" || s == "z") return v.index = 2, true;
   }
-  e = "expected an axis: 0, 1 or 2 (\"X\", \"Y\" or \"Z\"), got " + j.dump();
+  e = "expected an axis: 0, 1 or 2 (\"X\", \"Y\" or \"Z\"), got " + jsonForMessage(j);
   return false;
 }
 

@@ -9,7 +9,12 @@
 
 namespace engine {
 
-/// A float that scenes must give above 0 (sizes, radii, masses).
+/// The largest size, radius, height or mass a scene may give: beyond it Bullet's single-precision
+/// contact maths overflows and its steps go non-finite.
+inline constexpr float kMaxPhysicsMagnitude = 1e6f;
+
+/// A float that scenes must give above 0 and at most kMaxPhysicsMagnitude (sizes, radii,
+/// masses).
 struct PositiveFloat {
   float value = 1;
 
@@ -19,7 +24,8 @@ struct PositiveFloat {
   operator float() const { return value; }
 };
 
-/// A vector whose three components scenes must give above 0 (box sizes).
+/// A vector whose three components scenes must give above 0 and at most kMaxPhysicsMagnitude
+/// (box sizes).
 struct PositiveVec3 {
   Vec3 value{1};
 

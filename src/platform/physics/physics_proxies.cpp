@@ -15,6 +15,8 @@
 namespace engine {
 
 namespace {
+constexpr int kTreeChildren = 64;  // compounds up to this size keep Bullet's tree of children
+
 // The component's drag slows a body by 1 / (1 + drag dt) per step; Bullet damps by (1 - d)^dt.
 float dampingFor(float drag) {
   constexpr float dt = Time::kFixedDelta;
@@ -42,16 +44,36 @@ void PhysicsWorld::remove(Collider& c) {
   ColliderProxy* p = proxyOf(c);
   if (!p) return;
   ++structureEpoch_;
-  detach(*p, true);
+  // The body's shape is rebuilt once before the next step or query, not once per collider
+  // gone (an object may drop many); until then its compound may still point at this shape.
+  detach(*p);
+  if (p->built) retired_.push_back(std::move(p->shape));
+  structureDirty_ = true;
   forgetPairs(p->serial);
   colliders_.erase(p);
 }
 
+BodyProxy* PhysicsWorld::bodyOn(ObjectId object) const {
+  if (object.index >= bodyOnObject_.size()) return nullptr;
+  BodyProxy* b = bodyOnObject_[object.index];
+  return b && b->object == object ? b : nullptr;
+}
+
 void PhysicsWorld::add(Rigidbody& rb) {
   if (proxyOf(rb)) return;
+  const ObjectId object = rb.gameObject().id();
+  if (bodyOn(object)) {
+    // Scenes cannot place a second one; code that adds one gets this instead of a body that
+    // fights the first over the transform.
+    engine_.log().error(
+        fmt::format("{}: a second Rigidbody on one object is ignored", rb.gameObject().path()));
+    return;
+  }
   BodyProxy& b = bodies_.insert(rb.id());
-  b.object = rb.gameObject().id();
+  b.object = object;
   b.serial = nextSerial_++;
+  if (bodyOnObject_.size() <= object.index) bodyOnObject_.resize(object.index + 1, nullptr);
+  bodyOnObject_[object.index] = &b;
   structureDirty_ = true;
 }
 
@@ -73,6 +95,7 @@ void PhysicsWorld::remove(Rigidbody& rb) {
     c->stale = true;
   }
   b->members.clear();
+  if (bodyOn(b->object) == b) bodyOnObject_[b->object.index] = nullptr;
   bodies_.erase(b);
   structureDirty_ = true;
 }
@@ -116,16 +139,15 @@ void PhysicsWorld::ensureStructure() {
 
 BodyProxy* PhysicsWorld::findBody(const Collider& c, std::vector<ObjectId>& chain) const {
   chain.clear();
+  // By the object index, not by scanning components: an object may carry many colliders.
   for (const GameObject* o = &c.gameObject(); o; o = o->transform().parent()) {
     chain.push_back(o->id());
-    for (Component* comp : o->components())
-      if (auto* rb = dynamic_cast<Rigidbody*>(comp))
-        if (BodyProxy* b = proxyOf(*rb)) return b;
+    if (BodyProxy* b = bodyOn(o->id())) return b;
   }
   return nullptr;
 }
 
-void PhysicsWorld::detach(ColliderProxy& p, bool rebuildNow) {
+void PhysicsWorld::detach(ColliderProxy& p) {
   if (p.standalone) {
     world_->removeCollisionObject(p.standalone.get());
     p.standalone.reset();
@@ -134,10 +156,7 @@ void PhysicsWorld::detach(ColliderProxy& p, bool rebuildNow) {
     auto& m = p.body->members;
     m.erase(std::remove(m.begin(), m.end(), &p), m.end());
     p.member = false;
-    if (rebuildNow)
-      rebuildBodyShape(*p.body);
-    else
-      p.body->shapeDirty = true;
+    p.body->shapeDirty = true;
   }
   p.body = nullptr;
 }
@@ -161,7 +180,7 @@ void PhysicsWorld::relink(ColliderProxy& p, BodyProxy* target) {
   World& w = engine_.world();
   const Collider& c = *componentAs<Collider>(w, p.id);
   ++structureEpoch_;
-  detach(p, false);
+  detach(p);
   p.seenStamp = 0;  // posed afresh below; the next sync looks again
   if (!p.built || p.stale) rebuildShape(p, c);
   p.body = target;
@@ -294,8 +313,15 @@ void PhysicsWorld::rebuildBodyShape(BodyProxy& b) {
       b.members[0]->center == Vec3(0)) {
     shape = b.members[0]->shape.shape.get();
   } else {
-    compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.members.size()));
-    for (ColliderProxy* m : b.members) compound->addChildShape(m->local, m->shape.shape.get());
+    // Bullet's tree over a compound's children degrades to a list when their bounds coincide
+    // (many colliders on one object), which makes building it quadratic; past a few dozen
+    // children a plain list is linear to build and to test.
+    const int n = static_cast<int>(b.members.size());
+    compound = std::make_unique<btCompoundShape>(n <= kTreeChildren, n);
+    for (ColliderProxy* m : b.members) {
+      m->childIndex = compound->getNumChildShapes();
+      compound->addChildShape(m->local, m->shape.shape.get());
+    }
     shape = compound.get();
   }
   b.body->setCollisionShape(shape);

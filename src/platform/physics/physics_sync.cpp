@@ -84,8 +84,11 @@ void PhysicsWorld::syncColliders() {
       if (local.getOrigin() == p.local.getOrigin() && local.getRotation() == p.local.getRotation())
         continue;
       p.local = local;
-      const auto& m = p.body->members;
-      const int index = static_cast<int>(std::find(m.begin(), m.end(), &p) - m.begin());
+      const int index = p.childIndex;
+      if (index < 0 || index >= p.body->compound->getNumChildShapes()) {
+        p.stale = structureDirty_ = true;  // rebuilt, and posed, below
+        continue;
+      }
       p.body->compound->updateChildTransform(index, local, true);
       p.body->body->activate();
     }

@@ -103,7 +103,8 @@ void Rigidbody::onDisable() {
 }
 
 void Rigidbody::describe(TypeBuilder<Rigidbody>& t) {
-  t.name("Rigidbody");
+  // Two bodies would both move the one transform; Bullet would pair them with each other.
+  t.name("Rigidbody").onePerObject();
   t.field("mass", &Rigidbody::mass);
   t.field("drag", &Rigidbody::drag);
   t.field("angularDrag", &Rigidbody::angularDrag);

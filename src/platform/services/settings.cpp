@@ -1,13 +1,10 @@
 #include "platform/services/settings.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cmath>
 
 #include <fmt/format.h>
+
+#include "platform/services/json_text.h"
 
 namespace engine {
 
@@ -24,64 +21,152 @@ void mergeInto(Json& base, const Json& over) {
   for (const auto& [key, value] : over.items()) mergeInto(base[key], value);
 }
 
-// The library's message without its "[json.exception.x.n] " tag and "at line L, column C: ".
-std::string_view describe(const Json::exception& e) {
-  std::string_view message = e.what();
-  if (auto tag = message.find("] "); tag != std::string_view::npos) message.remove_prefix(tag + 2);
-  if (message.starts_with("parse error")) {
-    if (auto colon = message.find(": "); colon != std::string_view::npos) {
-      message.remove_prefix(colon + 2);
+enum class Kind { Text, Number, Flag };
+
+// A setting the game reads, what it must hold and, for a number, its range.
+struct Rule {
+  std::string_view path;
+  Kind kind;
+  double min = -1e9;
+  double max = 1e9;
+  bool aboveMin = false;  // min itself is not allowed
+};
+
+// Every setting the game reads. A value of another type would be passed over by the reader,
+// which then runs on its default without a word, so such a file is refused instead.
+constexpr Rule kRules[] = {
+    {"links.rate", Kind::Text},
+    {"links.moreGames", Kind::Text},
+    {"links.privacy", Kind::Text},
+    {"links.social", Kind::Text},
+    {"opener", Kind::Text},
+    {"openerMode", Kind::Text},
+    {"probe.url", Kind::Text},
+    {"probe.connectTimeout", Kind::Number, 0, 3600, true},
+    {"probe.timeout", Kind::Number, 0, 3600, true},
+    {"ads.gameId", Kind::Text},
+    {"ads.appId", Kind::Text},
+    {"ads.testMode", Kind::Flag},
+    {"ads.fill", Kind::Flag},
+    {"ads.videoSeconds", Kind::Number, 0, 3600},
+    {"ads.rewardType", Kind::Text},
+    {"ads.rewardAmount", Kind::Number},
+};
+
+std::string kindText(const Rule& r) {
+  switch (r.kind) {
+    case Kind::Text:
+      return "text";
+    case Kind::Flag:
+      return "true or false";
+    case Kind::Number:
+      break;
+  }
+  return fmt::format("a number {} {:g} and at most {:g}", r.aboveMin ? "above" : "from", r.min,
+                     r.max);
+}
+
+bool fits(const Rule& r, const Json& v) {
+  switch (r.kind) {
+    case Kind::Text:
+      return v.is_string();
+    case Kind::Flag:
+      return v.is_boolean();
+    case Kind::Number:
+      break;
+  }
+  if (!v.is_number()) return false;
+  const double d = v.get<double>();
+  return std::isfinite(d) && (r.aboveMin ? d > r.min : d >= r.min) && d <= r.max;
+}
+
+// Checks one file's own values against the rules; the first problem names the setting.
+bool checkRules(const Json& root, const std::string& path, std::string& error) {
+  for (const Rule& r : kRules) {
+    const Json* node = &root;
+    std::string_view rest = r.path;
+    std::string walked;
+    while (node) {
+      const auto dot = rest.find('.');
+      const std::string key(rest.substr(0, dot));
+      walked += (walked.empty() ? "" : ".") + key;
+      const auto it = node->find(key);
+      if (it == node->end()) {
+        node = nullptr;
+        break;
+      }
+      node = &*it;
+      if (dot == std::string_view::npos) break;
+      rest.remove_prefix(dot + 1);
+      if (!node->is_object()) {
+        error = fmt::format("{}: {}: expected an object of settings, got {}", path, walked,
+                            jsonForMessage(*node));
+        return false;
+      }
+    }
+    if (node && !fits(r, *node)) {
+      error = fmt::format("{}: {}: expected {}, got {}", path, r.path, kindText(r),
+                          jsonForMessage(*node));
+      return false;
     }
   }
-  return message;
+  return true;
+}
+
+// The dotted path of the first number that is not finite (one too large to hold reads as
+// infinite), or nullopt.
+std::optional<std::string> nonFinite(const Json& j, const std::string& at) {
+  if (j.is_number_float() && !std::isfinite(j.get<double>())) return at;
+  if (j.is_object()) {
+    for (const auto& [key, value] : j.items())
+      if (auto p = nonFinite(value, at.empty() ? key : at + "." + key)) return p;
+  } else if (j.is_array()) {
+    for (std::size_t i = 0; i < j.size(); ++i)
+      if (auto p = nonFinite(j[i], at + "[" + std::to_string(i) + "]")) return p;
+  }
+  return std::nullopt;
 }
 
 std::optional<Json> readObject(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = fmt::format("{}: cannot open: {}", path, std::strerror(errno));
+  JsonText text;
+  if (!readJsonText(path, text, error)) return std::nullopt;
+  if (!text.value.is_object()) {
+    error = fmt::format("{}:1: top-level value must be an object, not {}", path,
+                        text.value.type_name());
     return std::nullopt;
   }
-  std::string text;
-  try {
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  } catch (const std::exception& e) {  // A directory opens but throws on the first read.
-    error = fmt::format("{}: cannot read: {}", path, e.what());
+  if (!text.duplicates.empty()) {
+    const JsonDuplicate& d = text.duplicates.begin()->second.front();
+    error = fmt::format("{}: {}{}: the key is written twice", path,
+                        d.path.empty() ? "" : d.path + ".", d.key);
     return std::nullopt;
   }
-  Json root;
-  try {
-    root = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    // e.byte is 1-based and may point one past the end for truncated input.
-    std::size_t offset = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
-    auto line = 1 + std::count(text.begin(), text.begin() + offset, '\n');
-    error = fmt::format("{}:{}: {}", path, line, describe(e));
-    return std::nullopt;
-  } catch (const Json::exception& e) {  // Valid syntax the library cannot hold, e.g. 1e400.
-    error = fmt::format("{}: {}", path, describe(e));
+  if (!checkRules(text.value, path, error)) return std::nullopt;
+  if (const auto at = nonFinite(text.value, "")) {
+    error = fmt::format("{}: {}: expected a finite number", path, *at);
     return std::nullopt;
   }
-  if (!root.is_object()) {
-    error = fmt::format("{}:1: top-level value must be an object, not {}", path, root.type_name());
-    return std::nullopt;
-  }
-  return root;
+  return std::move(text.value);
 }
 
 }  // namespace
 
 std::optional<Settings> Settings::load(const std::string& path, const std::string& overridePath,
                                        std::string& error) {
-  auto root = readObject(path, error);
-  if (!root) return std::nullopt;
-  std::error_code ec;
-  if (!overridePath.empty() && std::filesystem::exists(overridePath, ec)) {
-    auto over = readObject(overridePath, error);
-    if (!over) return std::nullopt;
-    mergeInto(*root, *over);
+  try {
+    auto root = readObject(path, error);
+    if (!root) return std::nullopt;
+    if (!overridePath.empty()) {
+      // An override that is asked for and missing is a mistake, not an empty override.
+      auto over = readObject(overridePath, error);
+      if (!over) return std::nullopt;
+      mergeInto(*root, *over);
+    }
+    return Settings(std::move(*root));
+  } catch (const Json::exception& e) {
+    error = fmt::format("{}: {}", overridePath.empty() ? path : overridePath, caughtAtGuard(e));
+    return std::nullopt;
   }
-  return Settings(std::move(*root));
 }
 
 Settings Settings::fromJson(nlohmann::json root) {

@@ -11,7 +11,9 @@ namespace engine {
 
 class Settings {
  public:
-  /// Loads `path` and merges `overridePath` over it (empty or missing: none); nullopt with `error`.
+  /// Loads `path` and merges `overridePath` over it (empty: none); nullopt with `error` when a
+  /// file is missing, malformed, repeats a key or gives a setting the game reads the wrong type
+  /// or a number out of its range (the message names the file and the setting).
   [[nodiscard]] static std::optional<Settings> load(const std::string& path,
                                                     const std::string& overridePath,
                                                     std::string& error);

@@ -63,7 +63,7 @@ class PhysicsWorld {
   BodyProxy* proxyOf(const Rigidbody& b) const;
   void ensureStructure();
   void relink(ColliderProxy& p, BodyProxy* target);
-  void detach(ColliderProxy& p, bool rebuildNow);
+  void detach(ColliderProxy& p);
   void rebuildShape(ColliderProxy& p, const Collider& c);
   void createStandalone(ColliderProxy& p);
   void createBody(BodyProxy& b, const Rigidbody& rb);
@@ -71,6 +71,7 @@ class PhysicsWorld {
   void applyBodyParams(BodyProxy& b, const Rigidbody& rb);
   void readd(BodyProxy& b);
   BodyProxy* findBody(const Collider& c, std::vector<ObjectId>& chain) const;
+  BodyProxy* bodyOn(ObjectId object) const;
   bool chainChanged(const ColliderProxy& p) const;
   /// Wakes the dynamic bodies about an object's bounds, unless they are the ones given.
   void wakeTouching(btCollisionObject& obj, const btVector3* skipIfLo = nullptr,
@@ -150,9 +151,10 @@ class PhysicsWorld {
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
-  ProxyTable<ColliderProxy> colliders_;  // serial order
-  ProxyTable<BodyProxy> bodies_;         // serial order
-  std::vector<BuiltShape> retired_;      // shapes to free once no Bullet shape refers to them
+  ProxyTable<ColliderProxy> colliders_;   // serial order
+  ProxyTable<BodyProxy> bodies_;          // serial order
+  std::vector<BodyProxy*> bodyOnObject_;  // by object slot: the one body an object carries
+  std::vector<BuiltShape> retired_;       // shapes to free once no Bullet shape refers to them
   std::uint32_t nextSerial_ = 1;
   bool structureDirty_ = false;
   bool sleepingAllowed_ = true;

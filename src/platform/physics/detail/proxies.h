@@ -42,6 +42,7 @@ struct ColliderProxy {
   BuiltShape shape;
   std::unique_ptr<btCollisionObject> standalone;   // after the shape it points into
   btTransform local = btTransform::getIdentity();  // member: pose in the body's frame
+  int childIndex = -1;          // member: its place among the compound's children, as last built
   std::vector<ObjectId> chain;  // own object and ancestors, up to the body's object or the root
   Vec3 lastPosition{0};         // standalone: pose last given to Bullet
   Quat lastRotation{1, 0, 0, 0};
