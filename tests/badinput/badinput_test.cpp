@@ -18,6 +18,7 @@
 
 #include "common/game_run.h"
 #include "common/test_engine.h"
+#include "common/unprivileged.h"
 #include "platform/services/web_request.h"
 
 namespace badinput {
@@ -254,22 +255,26 @@ TEST_F(BadInputTest, PreferenceFilesAndLinks) {
   const std::string kept = (dir_ / "kept.sqlite").string();
   ASSERT_EQ(testcommon::runGame("prefs set coin 280\n", {"--prefs", kept, "--quiet"}).status, 0);
   fs::permissions(kept, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  // Root ignores permission bits: the read-only row runs as a user whose permissions hold.
+  permtest::giveToUnprivileged(dir_);
   const std::string ftp = write("ftp.json", R"({"links": {"rate": "ftp://example.org/rate"}})");
   const Row rows[] = {
       // Moved aside under a new name, and the run starts with an empty store.
       {"corrupt preference file",
        [corrupt] {
-         return testcommon::runGame("expect pref coin absent\n", {"--prefs", corrupt, "--quiet"});
+         return testcommon::runGame("expect log \"moved it to\"\nexpect pref coin absent\n",
+                                    {"--prefs", corrupt});
        },
        0,
-       {"PASS"},
+       {"was unreadable", "moved it to", "started empty", "PASS"},
        [corrupt] { EXPECT_TRUE(fs::exists(corrupt + ".corrupt-1")) << corrupt; }},
       {"read-only preference file",
        [kept] {
+         permtest::Unprivileged user;
          return testcommon::runGame("expect pref coin == 280\n", {"--prefs", kept, "--quiet"});
        },
-       0,
-       {"PASS"}},
+       2,
+       {kept, "read-only"}},
       {"a link with another scheme",
        [ftp] {
          return testcommon::runGame(

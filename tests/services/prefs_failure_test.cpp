@@ -15,9 +15,9 @@
 
 #include "common/game_run.h"
 #include "common/test_engine.h"
+#include "common/unprivileged.h"
 #include "platform/services/prefs_store.h"
 #include "services/support/prefs_files.h"
-#include "services/support/unprivileged.h"
 
 namespace engine {
 namespace {

@@ -56,7 +56,7 @@ struct ContentStore::Parse {
   const std::string& file;
   const JsonText& text;
   std::vector<LoadError>& errors;
-  std::shared_ptr<const std::string> source;  // the file's name, shared by its nodes
+  std::shared_ptr<const std::string> source;           // the file's name, shared by its nodes
   std::set<const nlohmann::json::object_t*> reported;  // objects whose repeats were named
 
   void error(const std::string& path, const std::string& field, const std::string& message) {
@@ -179,7 +179,6 @@ std::unique_ptr<ContentDef> ContentStore::parseText(const JsonText& text, const 
 
 void ContentStore::parseObject(Parse& p, const nlohmann::json& j, int parent, int base) {
   ContentDef& def = p.def;
-  const std::string& file = p.file;
   const std::string parentPath = parent >= 0 ? def.pathOf(parent) : "";
   const int depth = parent >= 0 ? def.nodes[parent].depth + 1 : 1;
   if (!j.is_object()) {

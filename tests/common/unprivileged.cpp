@@ -1,4 +1,4 @@
-#include "services/support/unprivileged.h"
+#include "common/unprivileged.h"
 
 #include <fcntl.h>
 #include <unistd.h>
