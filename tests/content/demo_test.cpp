@@ -91,6 +91,11 @@ TEST_F(DemoTwice, TheSecondRunOnTheSameStoreGoesOnFromWhereTheFirstStopped) {
   const int secondGain = coins(secondEnd[1]) - coins(b[1]);
   EXPECT_EQ(secondGain, firstGain + kCar2Price) << firstEnd[1] << ", then " << secondEnd[1];
   EXPECT_EQ(second.output.find("CAR2_asd2 = 0"), std::string::npos) << second.output;
+
+  // The first run's finger finds the Buy button; the second's finds it gone with car 2 bought.
+  const std::string notPressed = "/Canvas/buy: not pressed";
+  EXPECT_EQ(first.output.find(notPressed), std::string::npos) << first.output;
+  EXPECT_NE(second.output.find(notPressed), std::string::npos) << second.output;
 }
 
 }  // namespace
