@@ -248,15 +248,20 @@ def level_object(n, children):
     return obj(f"level{n:02d}", active=False, children=children)
 
 
-def car_camera(frame):
+def car_camera(frame, target="/Main_player/campoint", pitch=CAR_CAM_PITCH, turn=0.0):
     """The camera a driving level is played with. It shows only while its level object does,
-    over the on-foot player's view; `camposition` keeps it on the car's camera point, and it
-    keeps the orientation given here: the level's start heading, looking down a little."""
-    return place("carcamera", rot=(CAR_CAM_PITCH, frame.yaw, 0))
+    over the on-foot player's view. `camposition` keeps it on `target` but never turns it, so it
+    keeps the orientation given here: the level's start heading turned by `turn`, looking down
+    by `pitch`. Behind the car that suits a straight road; a level whose road turns watches
+    from a fixed point instead, or the car would leave the picture in the turn."""
+    o = place("carcamera", rot=(pitch, (frame.yaw + turn) % 360, 0))
+    o["components"] = [{"type": "camposition", "target": target}]
+    return o
 
 
-def driving(frame, *children):
-    return [controls("drive"), car_camera(frame), obj("targets", children=parking_targets()), *children]
+def driving(frame, *children, camera=None):
+    return [controls("drive"), camera or car_camera(frame), obj("targets", children=parking_targets()),
+            *children]
 
 
 # ---- the levels ----
@@ -279,7 +284,10 @@ def level_01():
     kids = driving(f, gate,
                    coins(f, [(0, 10), (0, 14), (0, 18)]),
                    checkpoint_chain(1, f, [(0, 12, 0, 8), (0, 22, 0, 8), (26, 28.7, 90, 8)], "/spots/spot01"),
-                   obj("bay", children=bay_neighbours(f, *bay)))
+                   obj("bay", children=bay_neighbours(f, *bay)),
+                   # Over the far side of the lot, looking back down the road.
+                   obj("viewpoint", pos=f.at(16, 44, 10)),
+                   camera=car_camera(f, f"{level_path(1)}/viewpoint", pitch=24, turn=180))
     return kids, [parking_spot(1, f, *bay)]
 
 
@@ -805,9 +813,8 @@ def dress_onfoot(o):
 
 
 def dress_car_camera(o):
-    cam = next(c for c in o["components"] if c["type"] == "Camera")
-    cam["depth"] = 2
-    cam["backgroundColor"] = SKY
+    """The car camera draws over the on-foot view (depth 1); each placement says what it follows."""
+    o["components"] = [{"type": "Camera", "depth": 2, "fieldOfView": 60, "backgroundColor": SKY}]
 
 
 TEMPLATE_LOOKS = {
@@ -858,7 +865,7 @@ MATERIAL_VALUES = {
     "lift_frame": lit(0.9, 0.75, 0.1), "coin_gold": lit(1, 0.8, 0.1),
     "car_body": lit(0.8, 0.1, 0.1), "car_parked": lit(0.7, 0.72, 0.75), "car_traffic": lit(0.15, 0.3, 0.8),
     # on foot
-    "crate": lit(0.6, 0.4, 0.18), "crate_band": lit(0.36, 0.22, 0.1), "crate_steel": lit(0.5, 0.55, 0.6),
+    "crate": lit(0.85, 0.55, 0.22), "crate_band": lit(0.4, 0.24, 0.1), "crate_steel": lit(0.5, 0.55, 0.6),
     "steel_band": lit(0.25, 0.27, 0.3), "crate_explosive": lit(0.85, 0.15, 0.1), "hazard_yellow": lit(1, 0.82, 0.1),
     "balloon": lit(0.9, 0.2, 0.3), "intruder": lit(0.45, 0.1, 0.1), "intruder_trousers": lit(0.15, 0.15, 0.2),
     "character_skin": lit(0.9, 0.75, 0.6), "gun_metal": lit(0.18, 0.18, 0.2), "gun_grip": lit(0.3, 0.22, 0.15),
