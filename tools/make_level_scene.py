@@ -817,6 +817,31 @@ def dress_car_camera(o):
     o["components"] = [{"type": "Camera", "depth": 2, "fieldOfView": 60, "backgroundColor": SKY}]
 
 
+SCREEN = {"type": "RectTransform", "anchor": [0, 0], "pivot": [0, 0], "size": [1280, 720]}
+DIM = [0.03, 0.05, 0.1, 0.62]        # behind a dialog, over the level
+BUTTON = [0.98, 0.62, 0.12, 1]       # every button's face
+
+
+def component(o, kind):
+    return next((c for c in o.get("components", []) if c["type"] == kind), None)
+
+
+def colour_buttons(o):
+    for c in o.get("children", []):
+        if component(c, "Button") and component(c, "Image"):
+            component(c, "Image")["color"] = BUTTON
+        colour_buttons(c)
+
+
+def dress_dialog(o):
+    """A dialog dims the whole screen behind its title and buttons: its image covers the canvas,
+    so its children keep their places."""
+    if not component(o, "RectTransform"):
+        o["components"].insert(0, dict(SCREEN))
+    component(o, "Image")["color"] = DIM
+    colour_buttons(o)
+
+
 TEMPLATE_LOOKS = {
     "car": lambda o: set_look(o, sp.car_look("car_body", ground=-RIDE)),
     "parked_car": lambda o: set_look(o, sp.car_look("car_parked")),
@@ -831,6 +856,9 @@ TEMPLATE_LOOKS = {
     "round": lambda o: set_look(o, [part("tracer", "tracer", (0.1, 0.1, 0.4))]),
     "onfoot_player": dress_onfoot,
     "carcamera": dress_car_camera,
+    **{name: dress_dialog for name in ("dialog_briefing", "dialog_pause", "dialog_gameover", "dialog_timeover",
+                                       "dialog_levelcomplete", "dialog_allcomplete", "dialog_rateus")},
+    "hud": colour_buttons,
 }
 
 
