@@ -5,6 +5,7 @@
 // triangles drawn and read back by a bare program (goal: ratio at most 1.5), as the level is and
 // with 300 boxes added.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -20,6 +21,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/install.h"
+#include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/png_file.h"
@@ -130,11 +132,18 @@ void BM_ThousandTransparentQuads16x16(benchmark::State& state) {
 BENCHMARK(BM_ThousandTransparentQuads16x16)->MinTime(1.0)->Unit(benchmark::kMicrosecond);
 
 // The world-space triangles a camera sees, with their material's colour: what the bare program
-// draws of a scene.
+// draws of a scene. A lit material's colour is lit here, per vertex, by the scene's ambient
+// colour and its directional lights, so that the bare program draws the same picture without
+// lighting anything itself.
 std::vector<float> trianglesOf(engine::Engine& e, const engine::Camera& cam, int& meshes) {
   std::vector<float> out;
   meshes = 0;
   engine::World& world = e.world();
+  std::vector<std::pair<glm::vec3, glm::vec3>> lights;  // the way to the light, its colour
+  for (const engine::Light* l : engine::graphics().lights())
+    if (l->type == engine::LightType::Directional && lights.size() < 8)
+      lights.emplace_back(-l->transform().forward(), Vec3(l->color) * l->intensity);
+  const glm::vec3 ambient = Vec3(engine::graphics().settings().ambientLight());
   for (engine::ComponentId id : engine::graphics().rendererIds()) {
     auto* r = static_cast<engine::Renderer*>(world.get(id));
     if (!r || !r->isActiveAndEnabled() || !cam.cullingMask.contains(r->gameObject().layer()))
@@ -149,23 +158,33 @@ std::vector<float> trianglesOf(engine::Engine& e, const engine::Camera& cam, int
                              glm::mat4_cast(t.rotation()) *
                              glm::scale(glm::mat4(1), t.lossyScale());
     const Color c = m->color();
+    const bool lit =
+        m->shader() == engine::ShaderKind::Lit && mesh->normals().size() == mesh->vertices().size();
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(world4)));
     for (int i : mesh->triangles()) {
       const glm::vec4 p = world4 * glm::vec4(mesh->vertices()[i], 1);
-      out.insert(out.end(), {p.x, p.y, p.z, c.x, c.y, c.z, c.w});
+      glm::vec3 rgb(c.x, c.y, c.z);
+      if (lit) {
+        const glm::vec3 n = glm::normalize(normalMatrix * mesh->normals()[i]);
+        glm::vec3 light = ambient;
+        for (const auto& [way, colour] : lights) light += colour * std::max(glm::dot(n, way), 0.0f);
+        rgb *= light;
+      }
+      out.insert(out.end(), {p.x, p.y, p.z, rgb.x, rgb.y, rgb.z, c.w});
     }
   }
   return out;
 }
 
-// Level 1 with `boxes` unlit boxes of their own colours added in front of its camera seen (the
-// level scene itself has no meshes yet: with 0, the capture is its clear and read-back).
+// Level 1 as it shows while driving, with `boxes` unlit boxes of their own colours added in
+// front of the camera seen.
 void BM_Level1Shot1280x720(benchmark::State& state) {
   auto e = benchsupport::shippedEngine();
   if (!needGl(state)) return;
   benchsupport::startLevel(*e, 1);
   benchsupport::frames(*e, 60);
   // What the shot draws: the cameras drawing to the screen, by depth (level 1 has two: the
-  // car's, and the on-foot player's over it).
+  // on-foot player's, and its car camera over it).
   std::vector<const engine::Camera*> screen;
   for (const engine::Camera* c : engine::graphics().cameras())
     if (!c->targetTexture.get()) screen.push_back(c);

@@ -18,6 +18,7 @@ import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import content_json  # noqa: E402
+from scene_parts import fix_winding  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
@@ -110,17 +111,6 @@ def write_textures(folder):
 
 
 # ---- meshes ----
-
-def fix_winding(vertices, normal, tri):
-    """Front faces wind clockwise seen from the front: (b - a) x (c - a) along the normal."""
-    a, b, c = (vertices[i] for i in tri)
-    u = [b[k] - a[k] for k in range(3)]
-    v = [c[k] - a[k] for k in range(3)]
-    cross = [u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]]
-    if sum(cross[k] * normal[k] for k in range(3)) < 0:
-        return [tri[0], tri[2], tri[1]]
-    return list(tri)
-
 
 def quads_mesh(quads):
     """Quads as (centre, half-extent along u, half-extent along v, normal)."""

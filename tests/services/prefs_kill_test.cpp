@@ -171,6 +171,11 @@ TEST(PrefsKillTest, EveryAcknowledgedWriteSurvivesAKillAtAnyMoment) {
     killedInOpen += run.opened ? 0 : 1;
     acknowledged += run.count;
     for (long w = next; w <= run.acknowledged; ++w) expected[keyOf(w)] = w;
+    // A kill early in the first open may come before the file exists; then nothing was said.
+    if (!fs::exists(path)) {
+      ASSERT_TRUE(expected.empty()) << "the file is gone with acknowledged writes in it";
+      continue;
+    }
 
     std::string verdict;
     const std::map<std::string, long> rows = rowsOf(path, verdict);

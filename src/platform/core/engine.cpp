@@ -1,6 +1,11 @@
 #include "platform/core/engine.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <filesystem>
+#include <mutex>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -40,7 +45,22 @@ Engine::Engine(const EngineConfig& config, std::unique_ptr<PrefsStore> prefs, Se
   wireTimeline();
 }
 
+namespace {
+
+// glibc's fast bins make freeing a large parse tree grow faster than its size: every free that
+// coalesces past 64 KiB sweeps all of them again, in a heap that no longer fits the cache. The
+// per-thread cache in front of them keeps small allocations quick, and frames allocate nothing.
+void tuneAllocator() {
+#if defined(__GLIBC__)
+  static std::once_flag once;
+  std::call_once(once, [] { mallopt(M_MXFAST, 0); });
+#endif
+}
+
+}  // namespace
+
 std::unique_ptr<Engine> Engine::create(const EngineConfig& config, std::string& error) {
+  tuneAllocator();
   std::optional<Settings> settings;
   const std::string main = config.contentDir.empty() ? "" : config.contentDir + "/settings.json";
   if (!main.empty() && std::filesystem::exists(main)) {

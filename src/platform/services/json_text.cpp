@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <set>
+#include <sstream>
 
 #include <fmt/format.h>
 
@@ -68,51 +68,68 @@ std::string describe(const Json::exception& e) {
 }
 
 // Follows the parse, one frame per open array or object, to name where repeated keys sit.
+// Frames are reused from one object to the next, so a large file costs no allocation per key.
 struct KeyTracker {
   struct Frame {
     bool array = false;
-    std::size_t count = 0;  // elements begun (arrays)
-    std::string key;        // the member being read (objects)
-    std::set<std::string> seen;
-    std::vector<JsonDuplicate> repeated;
+    std::size_t count = 0;          // elements begun (arrays)
+    std::vector<std::string> keys;  // the members read so far (objects)
   };
   std::vector<Frame> frames;
+  std::size_t depth = 0;  // frames in use
   JsonText* out = nullptr;
 
+  // Where the innermost open object sits, as its parents name it.
   std::string path() const {
     std::string p;
-    for (std::size_t i = 0; i + 1 < frames.size(); ++i) {
+    for (std::size_t i = 0; i + 1 < depth; ++i) {
       const Frame& f = frames[i];
       if (f.array)
         p += fmt::format("[{}]", f.count - 1);
       else
-        p += (p.empty() ? "" : ".") + f.key;
+        p += (p.empty() ? "" : ".") + f.keys.back();
     }
     return p;
   }
   void element() {
-    if (!frames.empty() && frames.back().array) ++frames.back().count;
+    if (depth > 0 && frames[depth - 1].array) ++frames[depth - 1].count;
+  }
+  void open(bool array) {
+    element();
+    if (depth == frames.size()) frames.emplace_back();
+    Frame& f = frames[depth++];
+    f.array = array;
+    f.count = 0;
+    f.keys.clear();
+  }
+  // An object that kept fewer members than it read repeats some: each repeat in reading order.
+  void closeObject(Json& parsed) {
+    const Frame& f = frames[depth - 1];
+    const auto* object = parsed.get_ptr<Json::object_t*>();
+    if (object != nullptr && object->size() != f.keys.size()) {
+      std::set<std::string_view> seen;
+      std::vector<JsonDuplicate> repeated;
+      const std::string where = path();
+      for (const std::string& k : f.keys)
+        if (!seen.insert(k).second) repeated.push_back({k, where});
+      out->duplicates[object] = std::move(repeated);
+    }
+    --depth;
   }
   bool operator()(int, Json::parse_event_t event, Json& parsed) {
     switch (event) {
       case Json::parse_event_t::object_start:
       case Json::parse_event_t::array_start:
-        element();
-        frames.emplace_back().array = event == Json::parse_event_t::array_start;
+        open(event == Json::parse_event_t::array_start);
         break;
-      case Json::parse_event_t::key: {
-        Frame& f = frames.back();
-        f.key = parsed.get<std::string>();
-        if (!f.seen.insert(f.key).second) f.repeated.push_back({f.key, path()});
+      case Json::parse_event_t::key:
+        frames[depth - 1].keys.push_back(parsed.get<std::string>());
         break;
-      }
       case Json::parse_event_t::object_end:
-        if (!frames.back().repeated.empty())
-          out->duplicates[parsed.get_ptr<Json::object_t*>()] = std::move(frames.back().repeated);
-        frames.pop_back();
+        closeObject(parsed);
         break;
       case Json::parse_event_t::array_end:
-        frames.pop_back();
+        --depth;
         break;
       case Json::parse_event_t::value:
         element();
@@ -227,7 +244,9 @@ bool readJsonText(const std::string& file, JsonText& out, std::string& error) {
     error = fmt::format("{}: cannot open file: {}", file, std::strerror(errno));
     return false;
   }
-  std::string text(std::istreambuf_iterator<char>(in), {});
+  std::ostringstream whole;
+  whole << in.rdbuf();  // one block copy, also where the size is unknown (a pipe)
+  const std::string text = std::move(whole).str();
   if (in.bad()) {
     error = fmt::format("{}: cannot read file", file);
     return false;
