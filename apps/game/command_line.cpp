@@ -18,7 +18,6 @@ int runCommandLine(int argc, char** argv, const GameSetup& setup) {
   playCmd->add_option("--fps", o.fps, "Frames per second of the fixed frame time");
   playCmd->add_option("--seed", o.seed, "Seed of the engine's random numbers");
   playCmd->add_flag("--quiet", o.quiet, "Print only failures and the final summary");
-  playCmd->add_option("--shots", o.shots, "Folder that takes every picture, by its file name");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

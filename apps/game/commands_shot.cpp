@@ -1,7 +1,5 @@
 // `shot FILE [WxH]`: the screen as it stands (the screen cameras by depth, then the overlay) as
 // a PNG picture, 1280 x 720 unless a size is given.
-#include <filesystem>
-
 #include <fmt/format.h>
 
 #include "game/numbers.h"
@@ -33,14 +31,9 @@ Outcome shotCommand(Session& s, const ScriptLine& l) {
   std::vector<engine::Color32> pixels;
   if (!engine::graphics().captureScreen(width, height, pixels, err))
     return Outcome::error("shot: " + err);
-  // One folder can gather the pictures of many scripts, whatever folders they name.
-  const std::string file = s.options().shots.empty()
-                               ? l.words[1]
-                               : (std::filesystem::path(s.options().shots) /
-                                  std::filesystem::path(l.words[1]).filename())
-                                     .string();
-  if (!engine::writePng(file, width, height, pixels, err)) return Outcome::error("shot: " + err);
-  s.say(fmt::format("shot {} ({} x {})", file, width, height));
+  if (!engine::writePng(l.words[1], width, height, pixels, err))
+    return Outcome::error("shot: " + err);
+  s.say(fmt::format("shot {} ({} x {})", l.words[1], width, height));
   return Outcome::ok();
 }
 

@@ -95,7 +95,6 @@ int runPlay(const PlayOptions& o, const GameSetup& setup) {
   SessionOptions so;
   so.fps = o.fps;
   so.quiet = o.quiet;
-  so.shots = o.shots;
   Session session(*engine, language, so);
   return session.run(lines);
 }

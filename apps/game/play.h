@@ -22,7 +22,6 @@ struct PlayOptions {
   int fps = 60;
   std::uint32_t seed = 1;
   bool quiet = false;
-  std::string shots;  // empty: pictures go where the script names them
 };
 
 /// Runs one play script on an engine that `setup` prepared; returns the exit status (0 met,

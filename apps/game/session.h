@@ -63,7 +63,6 @@ struct Language {
 struct SessionOptions {
   int fps = 60;
   bool quiet = false;
-  std::string shots;  // non-empty: the folder every picture goes to, by its file name
 };
 
 class Session {

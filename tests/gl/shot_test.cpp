@@ -23,11 +23,10 @@ std::string bytesOf(const fs::path& file) {
 }
 
 // The game in a child process; with `noGl`, one whose EGL finds no driver at all.
-GameRun play(const std::string& script, bool noGl = false,
-             const std::vector<std::string>& extra = {}) {
+GameRun play(const std::string& script, bool noGl = false) {
   if (noGl) ::setenv("__EGL_VENDOR_LIBRARY_FILENAMES", "/nonexistent/no_driver.json", 1);
-  GameRun run = testcommon::playOn(testcommon::fixture("gl"), script, extra,
-                                   testcommon::Runner::GameWithToys);
+  GameRun run =
+      testcommon::playOn(testcommon::fixture("gl"), script, {}, testcommon::Runner::GameWithToys);
   if (noGl) ::unsetenv("__EGL_VENDOR_LIBRARY_FILENAMES");
   return run;
 }
@@ -55,25 +54,6 @@ TEST_F(Shot, WritesThePngOfTheScreenAtTheSizeAskedAndTheSameTwice) {
   // The width and height sit at bytes 16 to 23 of the header chunk, big-endian.
   const std::string header = bytesOf(wide).substr(16, 8);
   EXPECT_EQ(header, std::string("\0\0\x05\x00\0\0\x02\xd0", 8)) << "1280 x 720 by default";
-}
-
-// Many scripts' pictures in one folder: each by its file name, whatever folder the script names.
-TEST_F(Shot, ShotsGathersEveryPictureInOneFolderByItsFileName) {
-  const fs::path elsewhere = dir_ / "elsewhere";
-  const GameRun run = play("load showcase\nframes 1\nshot " + (elsewhere / "a.png").string() +
-                               " 16x9\nshot b.png 16x9\n",
-                           false, {"--shots", dir_.string()});
-  if (run.output.find("not available") != std::string::npos) GTEST_SKIP() << run.output;
-  ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(bytesOf(dir_ / "a.png").substr(1, 3), "PNG");
-  EXPECT_EQ(bytesOf(dir_ / "b.png").substr(1, 3), "PNG");
-  EXPECT_FALSE(fs::exists(elsewhere));
-  EXPECT_FALSE(fs::exists("b.png")) << "nothing lands in the working folder";
-
-  const GameRun missing = play("load showcase\nshot a.png 16x9\n", false,
-                               {"--shots", (dir_ / "no_such_folder").string()});
-  EXPECT_EQ(missing.status, 2) << missing.output;
-  EXPECT_NE(missing.output.find("cannot write the picture"), std::string::npos) << missing.output;
 }
 
 TEST_F(Shot, BadSizesAndUnwritableFilesStopTheRunWithStatusTwo) {
