@@ -27,8 +27,28 @@ configure: deps
 build: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
+# The demo on a fresh preference file (play it again with the same --prefs and it goes on
+# from there), then every picture script, run in one folder, which takes their pictures.
+# Without OpenGL the pictures are left out, and the play still passes.
+DEMO_PREFS := $(BUILD_DIR)/demo-prefs.db
+PICTURES := $(BUILD_DIR)/pictures
 play: build
-	./$(BUILD_DIR)/apps/game/game play content/demo.play --prefs :memory:
+	rm -f $(DEMO_PREFS)
+	./$(BUILD_DIR)/apps/game/game play content/demo.play --prefs $(DEMO_PREFS)
+	@rm -rf $(PICTURES); mkdir -p $(PICTURES); \
+	game="$(CURDIR)/$(BUILD_DIR)/apps/game/game"; \
+	for script in $(CURDIR)/docs/pictures/*.play; do \
+	  [ -e "$$script" ] || continue; \
+	  echo "pictures: $${script#$(CURDIR)/}"; \
+	  (cd $(PICTURES) && "$$game" play "$$script" --prefs :memory: --quiet) \
+	    >$(BUILD_DIR)/pictures-run.txt 2>&1; status=$$?; \
+	  if grep -q "drawing needs OpenGL, which is not available" $(BUILD_DIR)/pictures-run.txt; then \
+	    echo "pictures: OpenGL is not available here, so no pictures are drawn"; break; \
+	  fi; \
+	  if [ $$status -ne 0 ]; then cat $(BUILD_DIR)/pictures-run.txt; exit $$status; fi; \
+	done; \
+	echo "demo preferences: $(CURDIR)/$(DEMO_PREFS)"; \
+	echo "pictures: $(CURDIR)/$(PICTURES)"
 
 test: build
 	ctest --preset $(PRESET)

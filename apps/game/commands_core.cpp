@@ -210,6 +210,14 @@ Outcome printCommand(Session& s, const ScriptLine& l) {
   return Outcome::ok();
 }
 
+// The script's own narration, on the timeline between what the game did; the game sees nothing.
+Outcome sayCommand(Session& s, const ScriptLine& l) {
+  std::string text;
+  for (std::size_t i = 1; i < l.words.size(); ++i) text += (i > 1 ? " " : "") + l.words[i];
+  s.timelineLine("say", text);
+  return Outcome::ok();
+}
+
 }  // namespace
 
 void addCoreLanguage(Language& lang) {
@@ -224,6 +232,7 @@ void addCoreLanguage(Language& lang) {
   lang.commands["set"] = {setCommand, 4, 4, "set PATH TYPE.FIELD VALUE"};
   lang.commands["move"] = {moveCommand, 5, 5, "move PATH X Y Z"};
   lang.commands["print"] = {printCommand, 2, 2, "print PATH"};
+  lang.commands["say"] = {sayCommand, 2, kMany, "say TEXT"};
 }
 
 }  // namespace play

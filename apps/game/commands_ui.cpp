@@ -14,17 +14,31 @@ namespace play {
 
 namespace {
 
+// Why the button on `o` cannot be pressed now; empty when it can.
+std::string whyNotPressable(const engine::GameObject& o, const engine::Button& b) {
+  if (!o.activeInHierarchy()) return "the button is not active";
+  if (!b.enabled()) return "the button is disabled";
+  if (!b.interactable) return "the button is not interactable";
+  return {};
+}
+
+// `tap PATH ifactive` is a finger on a button that may not be there: a hidden or locked button
+// takes no press, and the run goes on.
 Outcome tapCommand(Session& s, const ScriptLine& l) {
   std::string err;
   if (!s.ensureScene(err)) return Outcome::error(err);
   const std::string& path = l.words[1];
+  const bool ifActive = l.words.size() == 3;
+  if (ifActive && l.words[2] != "ifactive") return Outcome::error("usage: tap PATH [ifactive]");
   engine::GameObject* o = s.object(path);
   if (!o) return Outcome::error("no object at " + path);
   auto* b = o->getComponent<engine::Button>();
   if (!b) return Outcome::error(path + " has no Button");
-  if (!o->activeInHierarchy()) return Outcome::unmet("tap " + path + ": the button is not active");
-  if (!b->enabled()) return Outcome::unmet("tap " + path + ": the button is disabled");
-  if (!b->interactable) return Outcome::unmet("tap " + path + ": the button is not interactable");
+  if (const std::string why = whyNotPressable(*o, *b); !why.empty()) {
+    if (!ifActive) return Outcome::unmet("tap " + path + ": " + why);
+    s.timelineLine("tap", path + ": not pressed, " + why);
+    return Outcome::ok();
+  }
   b->press();
   return Outcome::ok();
 }
@@ -101,7 +115,7 @@ Check openedCondition(Session& s, const std::vector<std::string>& a) {
 }  // namespace
 
 void addUiLanguage(Language& lang) {
-  lang.commands["tap"] = {tapCommand, 2, 2, "tap PATH"};
+  lang.commands["tap"] = {tapCommand, 2, 3, "tap PATH [ifactive]"};
   lang.commands["pointer"] = {pointerCommand, 5, 5, "pointer down|drag|up PATH X Y"};
   lang.commands["gui"] = {guiCommand, 3, 4, "gui press \"TEXT\" | gui slider \"LABEL-OR-INDEX\" V"};
   lang.conditions["text"] = {textCondition, 2, 2, "text PATH \"S\""};

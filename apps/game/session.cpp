@@ -15,9 +15,7 @@ Session::Session(engine::Engine& engine, const Language& language, SessionOption
       logSinceMark_.push_back(e.text);
     else
       eventsSinceMark_.push_back(e);
-    if (options_.quiet) return;
-    fmt::print("[{:>6} {:>9.3f}s] {:<9} {}\n", engine_.time().frameCount(),
-               engine_.time().realtimeSinceStartup(), e.kind, e.text);
+    timelineLine(e.kind, e.text);
   };
   // What the engine said while starting (a damaged prefs file set aside, say) comes first.
   for (const engine::TimelineEvent& e : engine_.timeline().events()) show(e);
@@ -26,6 +24,12 @@ Session::Session(engine::Engine& engine, const Language& language, SessionOption
 
 void Session::say(const std::string& text) const {
   if (!options_.quiet) fmt::print("{}\n", text);
+}
+
+void Session::timelineLine(const std::string& kind, const std::string& text) const {
+  if (options_.quiet) return;
+  fmt::print("[{:>6} {:>9.3f}s] {:<9} {}\n", engine_.time().frameCount(),
+             engine_.time().realtimeSinceStartup(), kind, text);
 }
 
 bool Session::ensureScene(std::string& error) {

@@ -110,6 +110,8 @@ class Session {
   void countExpectation() { ++expectations_; }
   /// Prints a line unless quiet.
   void say(const std::string& text) const;
+  /// Prints a timeline line of KIND at the current frame unless quiet.
+  void timelineLine(const std::string& kind, const std::string& text) const;
 
  private:
   engine::Engine& engine_;

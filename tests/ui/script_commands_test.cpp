@@ -78,6 +78,52 @@ TEST(ScriptCommandsTest, ARefusedTapCallsNothing) {
   EXPECT_EQ(after.status, 0) << after.output;
 }
 
+// The panel's script with its timeline printed, as a designer runs it.
+GameRun playAloud(const std::string& script) {
+  return testcommon::runGame(script,
+                             {"--prefs", ":memory:", "--content", testcommon::fixture("ui")},
+                             testcommon::Runner::GameWithToys);
+}
+
+// A finger on a button that may be gone: the press lands only where the plain tap would, and
+// the timeline says why nothing was pressed; a wrong element is still an error.
+TEST(ScriptCommandsTest, TapIfActivePressesAButtonThatIsThereAndPassesOverOneThatIsNot) {
+  const Case cases[] = {
+      {"tap /Canvas/plus ifactive\nexpect field /Canvas/tally Tally.count == 1", 0, "PASS"},
+      {"tap /Canvas/hidden ifactive", 0,
+       "s] tap       /Canvas/hidden: not pressed, the button is not active\n"},
+      {"tap /Canvas/group/inner ifactive", 0, "not pressed, the button is not active"},
+      {"tap /Canvas/off ifactive", 0, "not pressed, the button is disabled"},
+      {"tap /Canvas/locked ifactive\nexpect field /Canvas/tally Tally.count == 0", 0,
+       "not pressed, the button is not interactable"},
+      {"tap /Canvas/label ifactive", 2, "has no Button"},
+      {"tap /Canvas/nobody ifactive", 2, "no object at /Canvas/nobody"},
+      {"tap /Canvas/plus sometimes", 2, "usage: tap PATH [ifactive]"},
+  };
+  for (const Case& c : cases) {
+    const GameRun run = playAloud(std::string("load ui_panel\nframes 1\n") + c.line + "\n");
+    EXPECT_EQ(run.status, c.status) << c.line << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << c.line << "\n" << run.output;
+  }
+}
+
+// Narration goes on the timeline at the frame it is reached, words joined by one blank; the
+// game sees nothing of it, and a quiet run prints none.
+TEST(ScriptCommandsTest, SayPutsTheScriptsNarrationOnTheTimeline) {
+  const GameRun run =
+      playAloud("load ui_panel\nframes 3\nsay Level  one: \"park it\"\nexpect nolog \"park\"\n");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("[     3     0.050s] say       Level one: park it\n"),
+            std::string::npos)
+      << run.output;
+  const GameRun quiet = playScript("load ui_panel\nframes 1\nsay hello\n");
+  EXPECT_EQ(quiet.status, 0) << quiet.output;
+  EXPECT_EQ(quiet.output.find("hello"), std::string::npos) << quiet.output;
+  const GameRun bare = playScript("say\n");
+  EXPECT_EQ(bare.status, 2) << bare.output;
+  EXPECT_NE(bare.output.find("usage: say TEXT"), std::string::npos) << bare.output;
+}
+
 TEST(ScriptCommandsTest, PrefsPrintShowsStoredAndMissingKeysAndNeedsOne) {
   const GameRun run = playScript("prefs set coin 280\nprefs print coin Level\n");
   EXPECT_EQ(run.status, 0) << run.output;
