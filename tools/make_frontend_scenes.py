@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import content_json  # noqa: E402
+import scene_parts as sp  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCENES = os.path.join(ROOT, "content", "scenes")
@@ -90,6 +91,16 @@ def ad_manager():
 
 def scene(objects):
     return {"objects": objects}
+
+
+def lit_scene(objects):
+    """A scene with 3D models: ambient light, a key light and a fill."""
+    return {"render": {"ambientLight": [0.4, 0.42, 0.46, 1]}, "objects": [
+        obj("sun", [{"type": "Light", "color": [1, 0.96, 0.88, 1], "intensity": 0.8}],
+            rot=(50, 330, 0)),
+        obj("skylight", [{"type": "Light", "color": [0.75, 0.82, 1, 1], "intensity": 0.3}],
+            rot=(35, 150, 0)),
+        *objects]}
 
 
 def place(template, **over):
@@ -243,12 +254,17 @@ def showroom_materials():
 
 
 def car(n, pos, active=None):
-    """Car n: a body and a trim that the paint reaches, and four wheels (front pair first)."""
-    return obj(f"car{n}", children=[
-        obj("body", [renderer(f"car{n}_body")]),
-        obj("trim", [renderer(f"car{n}_trim")]),
-        *[obj(w, [renderer("tyre")], pos=p) for w, p in WHEELS],
-    ], pos=pos, active=active)
+    """Car n: a body and a trim (its cabin) that the paint reaches, glass and lamps, and four
+    wheels (front pair first)."""
+    body = sp.car_body(f"car{n}_body")
+    cabin = sp.car_cabin(f"car{n}_trim", name="trim")
+    wheels = [sp.wheel(w, p[0], p[2], 0) for w, p in WHEELS]
+    return obj(f"car{n}", children=[body, cabin, *wheels, *sp.car_trim()], pos=pos, active=active)
+
+
+def floor():
+    """The showroom's floor under the whole row of cars."""
+    return sp.part("floor", "turntable", (40, 0.1, 40), at=(ARRIVING_X, -0.05, CAMERA_Z[2]))
 
 
 def car_row():
@@ -320,9 +336,10 @@ def showroom():
     t, c = "/showroom", "selectcar"
     paints = [("green", "greencolor", "paint_green"), ("red", "redcolor", "paint_red"),
               ("blue", "bluecolor", "paint_blue"), ("yellow", "yellowcolor", "paint_yellow")]
-    return scene([
+    return lit_scene([
         obj("showroom", [selectcar_links()]),
         showroom_camera(),
+        floor(),
         car_row(),
         coin_showroom_canvas(t, c, [
             obj("locks", children=[image(f"car{n}", 640, 520, "lock_small", active=False)
@@ -340,9 +357,10 @@ def showroom2():
     t, c = "/showroom", "selectcar10"
     place_at = (ARRIVING_X, 0, CAMERA_Z[0])
     cars = [car(n, place_at, active=n == 1) for n in range(1, 6)]
-    stands = [obj(f"stand{n}", [renderer("turntable")], pos=place_at, active=n == 1)
-              for n in range(1, 6)]
-    return scene([
+    stands = [obj(f"stand{n}", pos=place_at, active=n == 1, children=[
+        sp.part("look", "turntable", (5.5, 0.12, 5.5), at=(0, -0.05, 0), mesh="cylinder")])
+        for n in range(1, 6)]
+    return lit_scene([
         obj("showroom", [{
             "type": c, "needcoins": "/Canvas/needcoins", "Price": "/Canvas/lock/price",
             "lock_main": "/Canvas/lock", "select1": "/Canvas/select", "next1": "/Canvas/nextcar",
@@ -353,6 +371,7 @@ def showroom2():
             "adimage": "/Canvas/adimage", "speed1": "/Canvas/stats/speed",
             "stering1": "/Canvas/stats/steering", "break1is": "/Canvas/stats/brake"}]),
         showroom_camera(),
+        floor(),
         obj("cars", children=cars),
         obj("stands", children=stands),
         coin_showroom_canvas(t, c, [
@@ -365,11 +384,12 @@ def showroom2():
 def car_selection():
     # `carselection`: the arrows slide the row; the previous arrow is hidden at the start.
     t, c = "/carselection", "carselection"
-    return scene([
+    return lit_scene([
         obj("carselection", [{"type": c, "carmodel": [f"/cars/car{n}" for n in range(1, 6)],
                               "nextbtn": "/Canvas/next", "prevbtn": "/Canvas/prev",
                               "camera": "/camera"}]),
         showroom_camera(),
+        floor(),
         car_row(),
         canvas([
             button("next", 1180, 360, ">", call(t, c, "CarAnimNext"), w=100),
@@ -382,13 +402,13 @@ def dance_car():
     # `dancecar`: the corners stand at their rest heights, the front pair at 0.49 and the back
     # pair at 0.507 above the car's root.
     t, c = "/dancecar", "dancecar"
-    corner = lambda name, x, y, z: obj(name, [renderer("tyre")], pos=(x, y, z))
-    return scene([
+    corner = lambda name, x, y, z: sp.wheel(name, x, z, y - sp.WHEEL_RADIUS)
+    return lit_scene([
         obj("dancecar", [{"type": c, "FL": "/car/FL", "FR": "/car/FR", "BR": "/car/BR",
                           "BL": "/car/BL"}]),
         obj("camera", [{"type": "Camera", "depth": 0}], pos=(0, 1.5, -6)),
         obj("car", children=[
-            obj("body", [renderer("car1_body")], pos=(0, 0.8, 0)),
+            sp.part("body", "car1_body", (1.8, 0.55, 4.2), at=(0, 0.8, 0)),
             corner("FL", -0.8, 0.49, 1.3), corner("FR", 0.8, 0.49, 1.3),
             corner("BR", 0.8, 0.507, -1.3), corner("BL", -0.8, 0.507, -1.3),
         ]),
