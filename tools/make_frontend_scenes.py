@@ -60,8 +60,26 @@ def call(target, component, method, arg=None):
     return b
 
 
+# What the sprites look like where the content has no picture for them: the level's colours.
+LOOKS = {"button": [0.98, 0.62, 0.12, 1], "coin_button": [0.98, 0.78, 0.1, 1],
+         "panel": [0.86, 0.89, 0.95, 0.95], "dialog": [0.86, 0.89, 0.95, 0.95],
+         "loading_back": [0.1, 0.12, 0.18, 1], "ring": [0.98, 0.62, 0.12, 1],
+         "lock": [0.15, 0.15, 0.2, 0.55], "lock_small": [0.15, 0.15, 0.2, 0.8],
+         "paint_green": [0.1, 0.6, 0.2, 1], "paint_red": [0.8, 0.1, 0.1, 1],
+         "paint_blue": [0.15, 0.3, 0.8, 1], "paint_yellow": [0.95, 0.85, 0.1, 1],
+         SOUND_ON: [0.98, 0.62, 0.12, 1]}
+
+
+def sprite_image(sprite):
+    """An image of `sprite`, coloured as it looks."""
+    img = {"type": "Image", "sprite": sprite}
+    if sprite in LOOKS:
+        img["color"] = LOOKS[sprite]
+    return img
+
+
 def button(name, x, y, label, *calls, sprite="button", active=None, children=None, w=220, h=80):
-    comps = [rect(x, y, w, h), {"type": "Image", "sprite": sprite}, {"type": "Text", "text": label},
+    comps = [rect(x, y, w, h), sprite_image(sprite), {"type": "Text", "text": label},
              {"type": "Button", "onClick": list(calls)}]
     return obj(name, comps, children=children, active=active)
 
@@ -113,8 +131,8 @@ def place(template, **over):
 
 def loading_group():
     """The loading group: a two-ring spinner and its caption."""
-    ring = lambda n, size: obj(n, [rect(640, 380, size, size), {"type": "Image", "sprite": "ring"}])
-    return {"object": obj("loading", [{"type": "Image", "sprite": "loading_back"}], [
+    ring = lambda n, size: obj(n, [rect(640, 380, size, size), sprite_image("ring")])
+    return {"object": obj("loading", [sprite_image("loading_back")], [
         ring("ring1", 200), ring("ring2", 140), label("caption", 640, 200, "Loading")])}
 
 
@@ -123,7 +141,7 @@ def level_pages():
     `levelSelectionis` on /obj12, each with its lock icon."""
     def level_button(n):
         row, col = divmod((n - 1) % 8, 4)
-        lock = obj("lock", [rect(0, 0, 60, 60), {"type": "Image", "sprite": "lock"}])
+        lock = obj("lock", [rect(0, 0, 60, 60), sprite_image("lock")])
         return button(f"level{n:02d}", 280 + col * 240, 460 - row * 200, str(n),
                       call("/obj12", "levelSelectionis", "OpenLevel", n), children=[lock],
                       w=180, h=160)
@@ -149,7 +167,7 @@ def level_page_component():
 
 
 def exit_dialog(yes, no):
-    return obj("exitdialog", [{"type": "Image", "sprite": "dialog"}], [
+    return obj("exitdialog", [sprite_image("dialog")], [
         label("title", 640, 480, "Quit the game?"),
         button("yes", 500, 300, "Yes", *yes),
         button("no", 780, 300, "No", *no),
@@ -196,7 +214,7 @@ def menu_links(target, component, fields):
 
 def hidden_menu(children):
     """The menu panel as a scene starts it: hidden (off, scale 0, x 700)."""
-    return obj("menu", [rect(640, 360, 800, 600), {"type": "Image", "sprite": "panel"}], children,
+    return obj("menu", [rect(640, 360, 800, 600), sprite_image("panel")], children,
                active=False, pos=(700, MENU_Y, 0), scale=0)
 
 
@@ -205,7 +223,7 @@ def sound_button(*calls):
 
 
 def settings_panel(target, component, extra=()):
-    return obj("settings", [rect(640, 360, 700, 500), {"type": "Image", "sprite": "panel"}], [
+    return obj("settings", [rect(640, 360, 700, 500), sprite_image("panel")], [
         obj("steering", [rect(640, 460, 200, 100), {"type": "Image", "sprite": "steering"}]),
         button("back", 460, 200, "Back", call(target, component, "backsettingbtn")),
         button("close", 820, 200, "Close", call(target, component, "back1settingbtn1")),
@@ -285,11 +303,11 @@ def stat_bars():
 
 
 def image(name, x, y, sprite, w=120, h=120, active=None, children=None):
-    return obj(name, [rect(x, y, w, h), {"type": "Image", "sprite": sprite}], children, active=active)
+    return obj(name, [rect(x, y, w, h), sprite_image(sprite)], children, active=active)
 
 
 def message(name, x, y, text):
-    return obj(name, [rect(x, y, 600, 200), {"type": "Image", "sprite": "dialog"},
+    return obj(name, [rect(x, y, 600, 200), sprite_image("dialog"),
                       {"type": "Text", "text": text}], active=False)
 
 
@@ -345,7 +363,7 @@ def showroom():
             obj("locks", children=[image(f"car{n}", 640, 520, "lock_small", active=False)
                                    for n in range(2, 6)]),
             obj("paint", children=[
-                button(name, 300 + k * 120, 100, "", call(t, c, method), sprite=sprite, w=100, h=100)
+                button(name, 200 + k * 110, 220, "", call(t, c, method), sprite=sprite, w=100, h=100)
                 for k, (name, method, sprite) in enumerate(paints)]),
         ]),
     ])
@@ -532,7 +550,7 @@ def simple_menu():
         menu_cameras(),
         canvas([
             place("loading_group"),
-            obj("menu", [rect(640, 360, 800, 600), {"type": "Image", "sprite": "panel"}], [
+            obj("menu", [rect(640, 360, 800, 600), sprite_image("panel")], [
                 button("play", 640, 420, "Play", call(t, c, "btnplay")),
                 button("levels", 640, 300, "Levels", call(t, c, "previousbtnis")),
             ], active=False, pos=(0, MENU_Y, 0)),
