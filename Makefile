@@ -3,7 +3,8 @@ PRESET ?= default
 BUILD_DIR := build
 DEBIAN_PACKAGES := cmake g++ make libbullet-dev nlohmann-json3-dev libsqlite3-dev \
   libcurl4-openssl-dev libglm-dev libfmt-dev libcli11-dev libstb-dev libgtest-dev \
-  libbenchmark-dev libegl-dev libgl-dev libgl1-mesa-dri clang-16 libclang-rt-16-dev
+  libbenchmark-dev libegl-dev libgl-dev libgl1-mesa-dri libsdl2-dev libx11-dev xvfb xauth xdotool \
+  fonts-dejavu-core clang-16 libclang-rt-16-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 # Seconds each fuzz target runs for under `make fuzz`.

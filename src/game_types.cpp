@@ -8,6 +8,7 @@
 #include "platform/packages/firstperson/install.h"
 #include "platform/packages/touchcontrols/install.h"
 #include "platform/packages/tween/install.h"
+#include "platform/packages/uidraw/install.h"
 #include "platform/physics/install.h"
 #include "platform/render/install.h"
 #include "platform/ui/install.h"
@@ -21,6 +22,7 @@ void setupGame(engine::Engine& engine) {
   engine::installAudio(engine);
   engine::installPhysics(engine);
   engine::installRender(engine);
+  engine::installUiDrawing(engine);
   engine::installTween(engine);
   engine::installFirstPerson(engine);
   engine::installAds(engine);

@@ -13,14 +13,6 @@ namespace {
 
 constexpr int kDefaultWidth = 1280;
 constexpr int kDefaultHeight = 720;
-constexpr int kMaxEdge = 16384;
-
-bool parseSize(const std::string& word, int& width, int& height) {
-  const auto x = word.find('x');
-  return x != std::string::npos && parseInt(word.substr(0, x), width) &&
-         parseInt(word.substr(x + 1), height) && width >= 1 && height >= 1 && width <= kMaxEdge &&
-         height <= kMaxEdge;
-}
 
 Outcome shotCommand(Session& s, const ScriptLine& l) {
   int width = kDefaultWidth, height = kDefaultHeight;

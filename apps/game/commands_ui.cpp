@@ -2,6 +2,7 @@
 // events, immediate-mode presses, texts, the audio pause and opened links.
 #include <fmt/format.h>
 
+#include "game/finger.h"
 #include "game/numbers.h"
 #include "game/session.h"
 #include "platform/audio/audio.h"
@@ -64,8 +65,7 @@ Outcome pointerCommand(Session& s, const ScriptLine& l) {
   if (!o) return Outcome::error("no object at " + path);
   if (!o->activeInHierarchy())
     return Outcome::unmet(fmt::format("pointer {} {}: the element is not active", kind, path));
-  const engine::PointerEventData event{engine::Vec2(x, y)};
-  if (engine::dispatchPointer(*o, type, event) == 0)
+  if (sendPointer(*o, type, engine::Vec2(x, y)) == 0)
     return Outcome::error(path + " takes no pointer events (no EventTrigger or touch control)");
   return Outcome::ok();
 }

@@ -26,6 +26,17 @@ inline bool parseFloat(const std::string& s, double& out) {
   return true;
 }
 
+/// The largest picture edge `shot` and `game run` take, in pixels.
+inline constexpr int kMaxPictureEdge = 16384;
+
+/// Parses a picture size "WxH", each from 1 to kMaxPictureEdge pixels.
+inline bool parseSize(const std::string& word, int& width, int& height) {
+  const auto x = word.find('x');
+  return x != std::string::npos && parseInt(word.substr(0, x), width) &&
+         parseInt(word.substr(x + 1), height) && width >= 1 && height >= 1 &&
+         width <= kMaxPictureEdge && height <= kMaxPictureEdge;
+}
+
 /// The longest `wait` or `until ... within` a script may ask for, in seconds.
 inline constexpr double kMaxScriptSeconds = 1e6;
 

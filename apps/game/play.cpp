@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "game/engine_start.h"
 #include "game/session.h"
 #include "platform/core/engine.h"
 
@@ -75,18 +76,8 @@ int runPlay(const PlayOptions& o, const GameSetup& setup) {
     return 2;
   }
 
-  engine::EngineConfig config;
-  config.contentDir = o.content;
-  config.prefsPath = o.prefs.empty() ? engine::PrefsStore::defaultPath("carparking") : o.prefs;
-  config.settingsOverride = o.settings;
-  config.seed = o.seed;
-  auto engine = engine::Engine::create(config, error);
+  auto engine = startEngine({o.prefs, o.content, o.settings, o.seed}, setup, error);
   if (!engine) {
-    fmt::print(stderr, "{}\n", error);
-    return 2;
-  }
-  setup(*engine);
-  if (!engine->scenes().loadBuildList(error)) {
     fmt::print(stderr, "{}\n", error);
     return 2;
   }

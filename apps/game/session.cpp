@@ -48,9 +48,9 @@ bool Session::ensureScene(std::string& error) {
   return true;
 }
 
-bool Session::step() {
+bool Session::step(float dt) {
   if (quit()) return false;
-  engine_.frame(frameTime());
+  engine_.frame(dt);
   ++frames_;
   return !quit();
 }

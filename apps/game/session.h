@@ -81,8 +81,10 @@ class Session {
 
   /// Loads build index 0 if no scene is loaded yet; false with an error message.
   bool ensureScene(std::string& error);
-  /// Runs one frame; false once the game has quit.
-  bool step();
+  /// Runs one frame of the fixed frame time; false once the game has quit.
+  bool step() { return step(frameTime()); }
+  /// Runs one frame of `dt` seconds; false once the game has quit.
+  bool step(float dt);
   /// Frames run so far.
   long framesRun() const { return frames_; }
   /// True once the game asked to quit.

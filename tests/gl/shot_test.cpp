@@ -1,11 +1,13 @@
 // `shot FILE [WxH]` in play scripts, and what happens on a machine without OpenGL.
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <stb/stb_image.h>
 
 #include "common/game_run.h"
 #include "common/test_engine.h"
@@ -75,6 +77,31 @@ TEST_F(Shot, BadSizesAndUnwritableFilesStopTheRunWithStatusTwo) {
     EXPECT_EQ(run.status, 2) << c.script << run.output;
     EXPECT_NE(run.output.find(c.says), std::string::npos) << c.script << run.output;
   }
+}
+
+TEST_F(Shot, TheUiIsDrawnOverTheCameras) {
+  const fs::path file = dir_ / "ui.png";
+  const GameRun run = play("load ui\nframes 1\nshot " + file.string() + " 640x360\n");
+  if (run.output.find("not available") != std::string::npos) GTEST_SKIP() << run.output;
+  ASSERT_EQ(run.status, 0) << run.output;
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* rgb = stbi_load(file.c_str(), &w, &h, &channels, 3);
+  ASSERT_NE(rgb, nullptr) << stbi_failure_reason();
+  ASSERT_EQ(w, 640);
+  ASSERT_EQ(h, 360);
+  // The file's rows run from the top; x, y count from the bottom-left as the screen does.
+  const auto at = [&](int x, int y) {
+    const stbi_uc* p = rgb + (static_cast<std::size_t>(h - 1 - y) * w + x) * 3;
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  EXPECT_EQ(at(70, 45), (std::array<int, 3>{255, 0, 0})) << "the red image";
+  EXPECT_EQ(at(225, 95), (std::array<int, 3>{0, 0, 255})) << "the later sibling on top";
+  EXPECT_EQ(at(30, 290), (std::array<int, 3>{255, 255, 255})) << "the paper";
+  int letters = 0;
+  for (int y = 225; y < 275; ++y)
+    for (int x = 95; x < 245; ++x) letters += at(x, y)[0] < 128;
+  EXPECT_GT(letters, 100) << "the text on the paper";
+  stbi_image_free(rgb);
 }
 
 TEST_F(Shot, WithoutOpenGlAShotStopsWithAClearMessageAndPlayGoesOn) {

@@ -65,6 +65,8 @@ class World {
   [[nodiscard]] GameObject* findPath(std::string_view path) const;
   /// Root objects in scene order (hidden ones left out).
   [[nodiscard]] std::vector<GameObject*> roots() const;
+  /// Ids of the root objects in scene order, hidden ones too: a walk that must not allocate.
+  [[nodiscard]] const std::vector<ObjectId>& rootIds() const { return rootIds_; }
   /// First component of `type` (or derived) on an active, shown object, in creation order.
   [[nodiscard]] Component* findObjectOfType(const TypeInfo& type) const;
   /// Number of live objects.

@@ -78,6 +78,7 @@ class DefaultBackend : public RenderBackend {
       return false;
     }
     gl->sizeScreen(width, height);
+    if (cameras.empty()) gl->clearScreen();
     for (const Camera* c : cameras) gl->drawOnScreen(*c);
     gl->drawOverlay(overlay);
     gl->readScreen(pixels);

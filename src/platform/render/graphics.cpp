@@ -148,7 +148,7 @@ bool Graphics::readPixels(const RectInt& source, Texture& dest, int dx, int dy) 
 }
 
 bool Graphics::captureScreen(int width, int height, std::vector<Color32>& pixels,
-                             std::string& error) {
+                             std::string& error, EmptyScreen empty) {
   // Its own list: a capture may be asked for while the frame's renders walk theirs.
   captureOrder_.clear();
   for (ComponentId id : cameras_)
@@ -159,7 +159,7 @@ bool Graphics::captureScreen(int width, int height, std::vector<Color32>& pixels
     error = "drawing needs OpenGL, which is not available: " + error;
     return false;
   }
-  if (captureOrder_.empty()) {
+  if (captureOrder_.empty() && empty == EmptyScreen::Refuse) {
     error = "no camera draws to the screen";
     return false;
   }

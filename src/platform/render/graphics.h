@@ -18,6 +18,12 @@ class ParticleSystem;
 class Animation;
 class Renderer;
 
+/// What a screen capture does when no camera draws to the screen.
+enum class EmptyScreen {
+  Refuse,  // fails, saying so (a shot of nothing is a mistake)
+  Black,   // draws the overlay over black (a window shows the UI still)
+};
+
 class Graphics : public Module {
  public:
   explicit Graphics(Engine& engine);
@@ -59,8 +65,10 @@ class Graphics : public Module {
   /// Draws the screen as it stands now, `width` x `height`: every enabled camera on an active
   /// object that draws to the screen, by depth, then the overlay painters; reads it back row by
   /// row from the bottom. No render is counted and no hook runs: looking changes nothing. False,
-  /// with `error`, without pixels (no OpenGL) or without a camera drawing to the screen.
-  bool captureScreen(int width, int height, std::vector<Color32>& pixels, std::string& error);
+  /// with `error`, without pixels (no OpenGL), or without a camera drawing to the screen unless
+  /// `empty` says to draw the overlay over black then (a window's frame).
+  bool captureScreen(int width, int height, std::vector<Color32>& pixels, std::string& error,
+                     EmptyScreen empty = EmptyScreen::Refuse);
   /// Adds a painter of the screen overlay, called each time the screen is drawn, after the
   /// cameras (the UI); painters run in the order added. Returns its id.
   int addOverlayPainter(OverlayPainter painter);

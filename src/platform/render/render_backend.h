@@ -50,8 +50,9 @@ class RenderBackend {
     why = "this backend draws only each camera's background colour";
     return false;
   }
-  /// Draws a screen of `width` x `height` now: `cameras` in order, then `overlay`; then reads
-  /// every pixel, row by row from the bottom. False, with `error`, when no pixels can be drawn.
+  /// Draws a screen of `width` x `height` now: `cameras` in order (none: black), then
+  /// `overlay`; then reads every pixel, row by row from the bottom. False, with `error`, when no
+  /// pixels can be drawn.
   virtual bool captureScreen(std::span<const Camera* const> cameras, const ScreenOverlay& overlay,
                              int width, int height, std::vector<Color32>& pixels,
                              std::string& error) {

@@ -63,7 +63,7 @@ void GuiModule::endControlPass() {
 }
 
 DrawnControl& GuiModule::record(ControlKind kind, const Rect& rect, std::string_view text,
-                                float value) {
+                                float value, float min, float max) {
   // Entries are reused from pass to pass, so steady drawing does not allocate.
   if (drawnCount_ == drawn_.size()) drawn_.emplace_back();
   DrawnControl& d = drawn_[drawnCount_++];
@@ -71,6 +71,8 @@ DrawnControl& GuiModule::record(ControlKind kind, const Rect& rect, std::string_
   d.rect = rect;
   d.text.assign(text);
   d.value = value;
+  d.min = min;
+  d.max = max;
   return d;
 }
 
@@ -108,7 +110,7 @@ float GuiModule::takeSlider(const Rect& rect, float value, float min, float max)
       break;
     }
   }
-  record(ControlKind::Slider, rect, lastLabel_, shown);
+  record(ControlKind::Slider, rect, lastLabel_, shown, min, max);
   return shown;
 }
 

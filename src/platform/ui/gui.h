@@ -34,6 +34,8 @@ struct DrawnControl {
   Rect rect;
   std::string text;  // the label or button text; for a slider, the label drawn before it
   float value = 0;   // a slider's value after input
+  float min = 0;     // a slider's range as drawn
+  float max = 1;
 };
 
 /// Runs the control pass: scripted input goes to the controls drawn in the next pass; a press
@@ -74,7 +76,8 @@ class GuiModule : public Module {
     float value = 0;
     bool taken = false;
   };
-  DrawnControl& record(ControlKind kind, const Rect& rect, std::string_view text, float value);
+  DrawnControl& record(ControlKind kind, const Rect& rect, std::string_view text, float value,
+                       float min = 0, float max = 1);
 
   std::vector<Press> queuedPresses_, presses_;
   std::vector<Move> queuedMoves_, moves_;

@@ -3,7 +3,10 @@
 namespace engine {
 
 void Text::describe(TypeBuilder<Text>& t) {
-  t.name("Text").field("text", &Text::text);
+  t.name("Text")
+      .field("text", &Text::text)
+      .field("color", &Text::color)
+      .field("fontSize", &Text::fontSize);
 }
 
 }  // namespace engine

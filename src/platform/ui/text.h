@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/core/color.h"
 #include "platform/core/engine.h"
 #include "platform/core/field_traits.h"
 
@@ -10,8 +11,12 @@ namespace engine {
 
 class Text : public Component {
  public:
-  /// What the element shows.
+  /// What the element shows; a line break starts a new line.
   std::string text;
+  /// Colour of the letters, [r, g, b, a] from 0 to 1.
+  Color color{0.196f, 0.196f, 0.196f, 1};
+  /// Height of a line in screen pixels; 0 fits the text inside its rectangle.
+  float fontSize = 0;
 
   static void describe(TypeBuilder<Text>& t);
 };

@@ -8,6 +8,7 @@
 namespace engine {
 
 void TouchStick::publish(const Vec2& v) {
+  deflection_ = v;
   TouchControls& tc = touchControls();
   if (!horizontalAxis.empty()) tc.setAxis(horizontalAxis, v.x);
   if (!verticalAxis.empty()) tc.setAxis(verticalAxis, v.y);

@@ -20,6 +20,9 @@ class TouchStick : public Component, public PointerHandler {
   /// Pixels from the centre that give full deflection.
   float radius = 100;
 
+  /// The axes' values it set last: (0, 0) while no pointer holds it.
+  Vec2 deflection() const { return deflection_; }
+
   void onPointerEvent(EventTriggerType type, const PointerEventData& event) override;
   /// A stick that goes away while held is let go.
   void onDisable() override;
@@ -28,6 +31,7 @@ class TouchStick : public Component, public PointerHandler {
  private:
   void publish(const Vec2& v);
   Vec2 centre_{0, 0};
+  Vec2 deflection_{0, 0};
   bool held_ = false;
 };
 

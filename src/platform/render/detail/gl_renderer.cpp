@@ -86,6 +86,15 @@ void GlRenderer::sizeScreen(int width, int height) {
   gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+void GlRenderer::clearScreen() {
+  if (!screenFramebuffer_) sizeScreen(screenWidth_, screenHeight_);
+  gl::BindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+  gl::Viewport(0, 0, screenWidth_, screenHeight_);
+  gl::ClearColor(0, 0, 0, 1);
+  gl::DepthMask(GL_TRUE);
+  gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 void GlRenderer::drawOnScreen(const Camera& camera) {
   sweep();
   if (!screenFramebuffer_) sizeScreen(screenWidth_, screenHeight_);

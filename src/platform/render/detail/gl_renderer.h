@@ -29,6 +29,8 @@ class GlRenderer {
   int maxScreenEdge() const { return maxScreenEdge_; }
   /// Makes the screen `width` x `height` (its pixels are lost when the size changes).
   void sizeScreen(int width, int height);
+  /// Fills the screen with opaque black.
+  void clearScreen();
   /// Draws `camera` onto the screen as it stands.
   void drawOnScreen(const Camera& camera);
   /// Draws the overlay onto the screen.
