@@ -1,5 +1,9 @@
 #include "game/finger.h"
 
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_module.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/gui.h"
@@ -21,8 +25,8 @@ void Finger::down(engine::Vec2 at) {
   if (target.receiver) {
     held_ = target.receiver->id();
     sendPointer(*target.receiver, engine::EventTriggerType::PointerDown, at);
-  } else if (!target.element) {
-    pressControlAt(at);
+  } else if (!target.element && !pressControlAt(at)) {
+    pressObjectAt(at);
   }
 }
 
@@ -47,9 +51,9 @@ void Finger::up(engine::Vec2 at) {
   if (button && rect && engine::containsPoint(*rect, at)) button->press();
 }
 
-void Finger::pressControlAt(engine::Vec2 at) {
+bool Finger::pressControlAt(engine::Vec2 at) {
   auto* pass = engine_.module<engine::gui::GuiModule>();
-  if (!pass) return;
+  if (!pass) return false;
   // Control rectangles run from the top-left corner.
   const float fromTop = static_cast<float>(engine_.device().screenHeight()) - at.y;
   for (std::size_t i = pass->drawnCount(); i-- > 0;) {
@@ -58,9 +62,27 @@ void Finger::pressControlAt(engine::Vec2 at) {
     if (at.x >= c.rect.x && at.x < c.rect.x + c.rect.width && fromTop >= c.rect.y &&
         fromTop < c.rect.y + c.rect.height) {
       pass->pressButton(c.text);
-      return;
+      return true;
     }
   }
+  return false;
+}
+
+void Finger::pressObjectAt(engine::Vec2 at) {
+  // The camera drawn last onto the screen is the view the finger touches.
+  const engine::Camera* front = nullptr;
+  for (const engine::Camera* c : engine::graphics().cameras())
+    if (!c->targetTexture && (!front || c->depth >= front->depth)) front = c;
+  auto* physics = engine_.module<engine::PhysicsModule>();
+  if (!front || !physics) return;
+  const engine::CameraRay ray =
+      front->screenPointToRay(at, engine_.device().screenWidth(), engine_.device().screenHeight());
+  engine::RaycastHit hit;
+  if (!physics->raycast(ray.origin, ray.direction, front->farClipPlane, hit,
+                        front->cullingMask.bits))
+    return;
+  engine::GameObject& o = hit.collider->gameObject();
+  engine_.world().dispatch(o, [](engine::Component& c) { c.onPointerPress(); });
 }
 
 }  // namespace play

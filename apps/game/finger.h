@@ -21,7 +21,8 @@ class Finger {
   explicit Finger(engine::Engine& engine) : engine_(engine) {}
 
   /// Goes down: the element under the point that takes pointers gets PointerDown and holds the
-  /// finger; off the UI, an immediate-mode button under the point is pressed.
+  /// finger; off the UI, an immediate-mode button under the point is pressed, or else the
+  /// object the front screen camera sees there gets the press `click` gives.
   void down(engine::Vec2 at);
   /// Moves while down: the holding element gets Drag.
   void drag(engine::Vec2 at);
@@ -31,7 +32,8 @@ class Finger {
 
  private:
   engine::GameObject* held() const;
-  void pressControlAt(engine::Vec2 at);
+  bool pressControlAt(engine::Vec2 at);
+  void pressObjectAt(engine::Vec2 at);
 
   engine::Engine& engine_;
   engine::ObjectId held_{};

@@ -22,6 +22,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The desktop's mouse axes per pixel moved, as a desktop mouse gives them.
+constexpr float kMouseAxisPerPixel = 0.1f;
+// "Mouse ScrollWheel" per notch of the wheel.
+constexpr float kScrollPerNotch = 0.1f;
+
 // A frame longer than this (a stall, a debugger) is played as this long.
 constexpr float kLongestFrame = 0.1f;
 constexpr auto kFramePeriod = std::chrono::microseconds(1'000'000 / 60);
@@ -34,8 +39,14 @@ engine::Vec2 toScreen(engine::Engine& e, int x, int y, int windowWidth, int wind
   return {(static_cast<float>(x) + 0.5f) * sx, (static_cast<float>(windowHeight - y) - 0.5f) * sy};
 }
 
+// What the mouse moved in one frame, handed to the desktop axes.
+struct MouseMotion {
+  float x = 0, y = 0, wheel = 0;
+};
+
 // Hands one window event to the game; false when it closes the window.
-bool handle(const SDL_Event& e, engine::Engine& engine, Finger& finger, int w, int h) {
+bool handle(const SDL_Event& e, engine::Engine& engine, Finger& finger, int w, int h,
+            MouseMotion& motion) {
   switch (e.type) {
     case SDL_QUIT:
       return false;
@@ -48,6 +59,14 @@ bool handle(const SDL_Event& e, engine::Engine& engine, Finger& finger, int w, i
     case SDL_MOUSEMOTION:
       if (e.motion.state & SDL_BUTTON_LMASK)
         finger.drag(toScreen(engine, e.motion.x, e.motion.y, w, h));
+      // The right button held looks around, as a desktop mouse does.
+      if (e.motion.state & SDL_BUTTON_RMASK) {
+        motion.x += static_cast<float>(e.motion.xrel) * kMouseAxisPerPixel;
+        motion.y -= static_cast<float>(e.motion.yrel) * kMouseAxisPerPixel;
+      }
+      return true;
+    case SDL_MOUSEWHEEL:
+      motion.wheel += static_cast<float>(e.wheel.y) * kScrollPerNotch;
       return true;
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT)
@@ -98,8 +117,12 @@ int runWindow(const RunOptions& o, const GameSetup& setup) {
   for (bool open = true; open && !session.quit();) {
     int w = 0, h = 0;
     window.size(w, h);
-    for (SDL_Event e; open && SDL_PollEvent(&e);) open = handle(e, *engine, finger, w, h);
+    MouseMotion motion;
+    for (SDL_Event e; open && SDL_PollEvent(&e);) open = handle(e, *engine, finger, w, h, motion);
     if (!open) break;
+    engine::input().setAxis("Mouse X", motion.x);
+    engine::input().setAxis("Mouse Y", motion.y);
+    engine::input().setAxis("Mouse ScrollWheel", motion.wheel);
     const auto now = Clock::now();
     const float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
     last = now;

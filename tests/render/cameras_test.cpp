@@ -1,5 +1,7 @@
 // Cameras: renders on demand and by frame, the after-render hook, cube maps, the main camera.
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "platform/render/camera.h"
@@ -122,6 +124,30 @@ TEST_F(Cameras, AHookThatDestroysALaterCameraAtOnceStopsItsRender) {
 TEST(RenderSupport, TheBackendWithoutAGpuDrawsIntoRenderTextures) {
   Engine e;
   EXPECT_TRUE(engine::graphics().supportsRenderTextures());
+}
+
+// A camera turned to face +X: the screen's centre, top edge and right edge as rays.
+TEST_F(Cameras, AScreenPointBecomesARayThroughTheCamerasView) {
+  Camera& c = camera("eye", 0);
+  c.fieldOfView = 60;
+  c.gameObject().transform().setPosition({1, 2, 3});
+  c.gameObject().transform().setEulerAngles({0, 90, 0});
+  const float halfHeight = std::tan(glm::radians(30.0f));
+  struct Case {
+    engine::Vec2 at;
+    engine::Vec3 direction;
+  } cases[] = {
+      {{640, 360}, {1, 0, 0}},
+      {{640, 720}, glm::normalize(engine::Vec3(1, halfHeight, 0))},
+      {{1280, 360}, glm::normalize(engine::Vec3(1, 0, -halfHeight * 16 / 9))},
+  };
+  for (const Case& k : cases) {
+    const engine::CameraRay ray = c.screenPointToRay(k.at, 1280, 720);
+    EXPECT_NEAR(glm::distance(ray.origin, engine::Vec3(1, 2, 3)), 0, 1e-5f);
+    EXPECT_NEAR(glm::distance(ray.direction, k.direction), 0, 1e-5f)
+        << k.at.x << "," << k.at.y << " gives " << ray.direction.x << " " << ray.direction.y
+        << " " << ray.direction.z;
+  }
 }
 
 }  // namespace

@@ -28,6 +28,12 @@ struct EnumNames<CameraClearFlags> {
   }};
 };
 
+/// A ray in world space; `direction` has unit length.
+struct CameraRay {
+  Vec3 origin{0};
+  Vec3 direction{0, 0, 1};
+};
+
 class Camera : public Component {
  public:
   /// Draw order: cameras with a higher depth draw later, over lower ones.
@@ -54,6 +60,9 @@ class Camera : public Component {
   /// order +X, -X, +Y, -Y, +Z, -Z) from this camera's position, then runs the after-render
   /// hooks; false, and logged, when the texture is unset or not a cube map.
   bool renderToCubemap(RenderTextureRef cube, int faceMask = 63);
+  /// The ray from this camera through screen pixel `at` (origin bottom-left) of a `width` x
+  /// `height` screen that the camera fills.
+  [[nodiscard]] CameraRay screenPointToRay(Vec2 at, int width, int height) const;
   /// Times this camera has rendered: each frame it renders by itself and each call above.
   int renderCount() const { return renders_; }
   /// Counts one render; the render module calls it.
