@@ -119,6 +119,9 @@ class Component {
   bool awoken_ = false;
   bool started_ = false;
   bool enableCalled_ = false;
+  // The owner's activeInHierarchy, kept beside the other flags so that the phase loops read
+  // only the component.
+  bool ownerActive_ = true;
 };
 
 }  // namespace engine

@@ -90,6 +90,7 @@ Component& World::addComponent(GameObject& obj, std::unique_ptr<Component> c,
   ComponentSlot& slot = components_[index];
   Component& comp = *c;
   comp.owner_ = &obj;
+  comp.ownerActive_ = obj.activeInHierarchy_;
   comp.type_ = &type;
   comp.id_.index = index;
   comp.id_.generation = slot.generation;
@@ -149,6 +150,7 @@ void World::propagateActive(GameObject& obj, bool parentActive) {
   const bool now = parentActive && obj.activeSelf_;
   if (now == obj.activeInHierarchy_) return;
   obj.activeInHierarchy_ = now;
+  for (Component* c : obj.components_) c->ownerActive_ = now;
   if (obj.loading_) {
     for (ObjectId id : obj.transform_.children_)
       if (GameObject* ch = get(id)) propagateActive(*ch, now);
@@ -352,13 +354,19 @@ bool World::destroyPending(const GameObject& obj) const {
   return false;
 }
 
+namespace {
+constexpr std::size_t kPrefetchAhead = 16;
+}  // namespace
+
 template <class Call>
 void World::runList(PhaseList& list, Call call) {
   // Over the count at entry: components added now wait for their start.
   const std::size_t n = list.items.size();
   for (std::size_t i = 0; i < n; ++i) {
+    // Components live apart on the heap: ask for one a few calls ahead so its flags are in.
+    if (i + kPrefetchAhead < n) __builtin_prefetch(list.items[i + kPrefetchAhead]);
     Component* c = list.items[i];
-    if (!c || !c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy_) continue;
+    if (!c || !c->started_ || !c->enabled_ || !c->ownerActive_) continue;
     try {
       call(*c);
     } catch (const std::exception& e) {
