@@ -70,9 +70,7 @@ bool Finger::pressControlAt(engine::Vec2 at) {
 
 void Finger::pressObjectAt(engine::Vec2 at) {
   // The camera drawn last onto the screen is the view the finger touches.
-  const engine::Camera* front = nullptr;
-  for (const engine::Camera* c : engine::graphics().cameras())
-    if (!c->targetTexture && (!front || c->depth >= front->depth)) front = c;
+  const engine::Camera* front = engine::graphics().frontScreenCamera();
   auto* physics = engine_.module<engine::PhysicsModule>();
   if (!front || !physics) return;
   const engine::CameraRay ray =

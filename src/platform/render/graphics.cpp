@@ -147,14 +147,25 @@ bool Graphics::readPixels(const RectInt& source, Texture& dest, int dx, int dy) 
   return backend_->readPixels(target_, targetFace_, source, dest, dx, dy);
 }
 
+Camera* Graphics::screenCamera(ComponentId id) const {
+  auto* c = static_cast<Camera*>(engine_.world().get(id));
+  return c && c->isActiveAndEnabled() && !c->targetTexture.get() ? c : nullptr;
+}
+
+Camera* Graphics::frontScreenCamera() const {
+  // The order sortByDepth gives: the last of the highest depth draws over the rest.
+  Camera* front = nullptr;
+  for (ComponentId id : cameras_)
+    if (Camera* c = screenCamera(id); c && (!front || c->depth >= front->depth)) front = c;
+  return front;
+}
+
 bool Graphics::captureScreen(int width, int height, std::vector<Color32>& pixels,
                              std::string& error, EmptyScreen empty) {
   // Its own list: a capture may be asked for while the frame's renders walk theirs.
   captureOrder_.clear();
   for (ComponentId id : cameras_)
-    if (auto* c = static_cast<Camera*>(engine_.world().get(id));
-        c && c->isActiveAndEnabled() && !c->targetTexture.get())
-      captureOrder_.push_back(id);
+    if (screenCamera(id)) captureOrder_.push_back(id);
   if (!drawsPixels(error)) {
     error = "drawing needs OpenGL, which is not available: " + error;
     return false;

@@ -53,6 +53,9 @@ class Graphics : public Module {
   std::vector<Camera*> cameras() const;
   /// The enabled lights on active objects, in the order they were enabled.
   std::vector<Light*> lights() const;
+  /// The camera drawn last onto the screen: the highest depth, the last enabled among equals;
+  /// null when no camera draws to the screen.
+  [[nodiscard]] Camera* frontScreenCamera() const;
 
   /// Renders `camera` now into its target (an on-demand render when `onDemand`: recorded on the
   /// timeline), then runs its object's after-render hooks.
@@ -106,6 +109,8 @@ class Graphics : public Module {
   template <class T>
   std::vector<T*> live(const std::vector<ComponentId>& ids) const;
   void sortByDepth(std::vector<ComponentId>& ids) const;
+  // An enabled camera on an active object that draws to the screen, or null.
+  Camera* screenCamera(ComponentId id) const;
   void afterRender(Camera& camera);
 
   Engine& engine_;
