@@ -113,12 +113,7 @@ def scene(objects):
 
 def lit_scene(objects):
     """A scene with 3D models: ambient light, a key light and a fill."""
-    return {"render": {"ambientLight": [0.4, 0.42, 0.46, 1]}, "objects": [
-        obj("sun", [{"type": "Light", "color": [1, 0.96, 0.88, 1], "intensity": 0.8}],
-            rot=(50, 330, 0)),
-        obj("skylight", [{"type": "Light", "color": [0.75, 0.82, 1, 1], "intensity": 0.3}],
-            rot=(35, 150, 0)),
-        *objects]}
+    return {"render": {"ambientLight": sp.AMBIENT}, "objects": [*sp.lights(), *objects]}
 
 
 def place(template, **over):
@@ -251,8 +246,8 @@ ARRIVING_X, LEAVING_X = 78.86, 83.55
 CAMERA_Z = [300, 295.95, 290.89, 285.8, 281.01]
 CAR_COLOURS = [[0.85, 0.85, 0.85, 1], [0.1, 0.1, 0.1, 1], [0.6, 0.1, 0.1, 1], [0.2, 0.3, 0.6, 1],
                [0.9, 0.6, 0.1, 1]]
-WHEELS = [("wheel_fl", (-0.8, 0.35, 1.3)), ("wheel_fr", (0.8, 0.35, 1.3)),
-          ("wheel_rl", (-0.8, 0.35, -1.3)), ("wheel_rr", (0.8, 0.35, -1.3))]
+# A car's wheels, front pair first, as every car look places them.
+WHEELS = sp.WHEELS
 
 
 def renderer(material):
@@ -276,7 +271,7 @@ def car(n, pos, active=None):
     wheels (front pair first)."""
     body = sp.car_body(f"car{n}_body")
     cabin = sp.car_cabin(f"car{n}_trim", name="trim")
-    wheels = [sp.wheel(w, p[0], p[2], 0) for w, p in WHEELS]
+    wheels = [sp.wheel(w, x, z, 0) for w, (x, z) in WHEELS]
     return obj(f"car{n}", children=[body, cabin, *wheels, *sp.car_trim()], pos=pos, active=active)
 
 

@@ -691,13 +691,6 @@ def world():
     ])
 
 
-def lights():
-    """A low sun from the south-east, a cool fill from the opposite side; the ambient colour is
-    the scene's "render" key."""
-    return [obj("sun", rot=(50, 330, 0), comps=[{"type": "Light", "color": [1, 0.96, 0.88, 1], "intensity": 0.8}]),
-            obj("skylight", rot=(35, 150, 0), comps=[{"type": "Light", "color": [0.75, 0.82, 1, 1], "intensity": 0.3}])]
-
-
 def scene():
     levels, spots, hazards = [], [], []
     for n in range(1, 18):
@@ -705,7 +698,7 @@ def scene():
         levels.append(level_object(n, kids))
         for o in outside:
             (spots if o["name"].startswith("spot") else hazards).append(o)
-    return {"render": {"ambientLight": [0.4, 0.42, 0.46, 1]}, "objects": [
+    return {"render": {"ambientLight": sp.AMBIENT}, "objects": [
         place("gamecontroller"),
         place("timemanager"),
         place("triggringpoint"),
@@ -716,7 +709,7 @@ def scene():
                       place("dialog_pause"), place("dialog_gameover"), place("dialog_timeover"),
                       place("dialog_levelcomplete"), place("dialog_allcomplete"), place("dialog_rateus")]),
         world(),
-        *lights(),
+        *sp.lights(),
         obj("levels", children=levels),
         obj("spots", children=spots),
         obj("hazards", children=hazards),

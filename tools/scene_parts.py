@@ -40,6 +40,18 @@ def look_angles(frm, to):
     return [round(pitch, 2), round(yaw % 360, 2), 0]
 
 
+# ---- light ----
+
+# The scenes' ambient colour, their "render" key's "ambientLight".
+AMBIENT = [0.4, 0.42, 0.46, 1]
+
+
+def lights():
+    """A low sun from the south-east, a cool fill from the opposite side."""
+    return [obj("sun", rot=(50, 330, 0), comps=[{"type": "Light", "color": [1, 0.96, 0.88, 1], "intensity": 0.8}]),
+            obj("skylight", rot=(35, 150, 0), comps=[{"type": "Light", "color": [0.75, 0.82, 1, 1], "intensity": 0.3}])]
+
+
 # ---- meshes ----
 
 def cylinder_mesh(axis, segments=20):
